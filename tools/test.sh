@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what Grimstep needs, then builds and runs every test twice: once
+# in a plain build and once with the address and undefined-behaviour
+# sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh --test
+JOBS="$(nproc)"
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/test -j"$JOBS"
+ctest --test-dir build/test --output-on-failure -j"$JOBS"
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGRIMSTEP_SANITIZE=ON
+cmake --build build/sanitize -j"$JOBS"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$JOBS"
