@@ -24,11 +24,7 @@ struct ContentValue {
 
   bool is_number() const { return kind == Kind::Int || kind == Kind::Float; }
   double number() const { return kind == Kind::Int ? static_cast<double>(i) : f; }
-  const ContentValue* find(const std::string& key) const {
-    for (auto& [k, v] : members)
-      if (k == key) return &v;
-    return nullptr;
-  }
+  const ContentValue* find(const std::string& key) const;
   static const char* kind_name(Kind k);
 };
 

@@ -1,0 +1,261 @@
+#include "engine/content_loader.h"
+
+#include <functional>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/content_json.h"
+#include "engine/files.h"
+#include "engine/reflect.h"
+#include "engine/templates.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int64_t kFormatVersion = 1;
+
+std::string read_content_file(const std::string& path) {
+  std::string text;
+  if (!read_file(path, text)) throw ContentError(path, 0, "cannot read the file");
+  return text;
+}
+
+// Builds the objects of one file and resolves its references.
+class FileBuilder final : public LoadContext {
+ public:
+  // list_key is "objects" for scenes, "templates" for template files.
+  FileBuilder(World& world, std::string file, std::string list_key)
+      : world_(world), file_(std::move(file)), list_key_(std::move(list_key)) {}
+
+  const std::string& file() const override { return file_; }
+  void defer(std::function<void(LoadContext&)> fixup) override { fixups_.push_back(std::move(fixup)); }
+  Object* find_object(const std::string& id) const override {
+    auto it = ids_.find(id);
+    return it == ids_.end() ? nullptr : it->second.object;
+  }
+  Component* find_component(const std::string& id) const override {
+    auto it = ids_.find(id);
+    return it == ids_.end() ? nullptr : it->second.component;
+  }
+  Object* find_template(const std::string& name) const override {
+    if (building_templates())
+      for (auto& r : roots_)
+        if (r->name() == name) return r.get();
+    return world_.templates().find(name);
+  }
+
+  std::vector<std::unique_ptr<Object>> build(const ContentValue& doc) {
+    const ContentValue* list = read_header(doc);
+    if (list) {
+      if (list->kind != ContentValue::Kind::Array) fail_type(*list, *this, "a list of objects");
+      for (const ContentValue& entry : list->items) roots_.push_back(build_object(entry));
+    }
+    auto fixups = std::move(fixups_);
+    for (auto& fixup : fixups) fixup(*this);
+    return std::move(roots_);
+  }
+
+ private:
+  struct Named {
+    Object* object = nullptr;
+    Component* component = nullptr;
+    int line = 0;
+  };
+
+  bool building_templates() const { return list_key_ == "templates"; }
+
+  // Checks the top-level keys and the format; the object list, if any.
+  const ContentValue* read_header(const ContentValue& doc) {
+    if (doc.kind != ContentValue::Kind::Object) fail_type(doc, *this, "an object with \"format\"");
+    const ContentValue* format = nullptr;
+    const ContentValue* list = nullptr;
+    for (const auto& [key, value] : doc.members) {
+      if (key == "format")
+        format = &value;
+      else if (key == list_key_)
+        list = &value;
+      else
+        fail(value.line, "unknown top-level key '" + key + "'");
+    }
+    if (!format) fail(doc.line, "missing \"format\"");
+    if (format->kind != ContentValue::Kind::Int) fail_type(*format, *this, "an integer");
+    if (format->i != kFormatVersion)
+      fail(format->line, "unsupported format version " + std::to_string(format->i));
+    return list;
+  }
+
+  std::unique_ptr<Object> build_object(const ContentValue& v) {
+    if (v.kind != ContentValue::Kind::Object) fail_type(v, *this, "an object");
+    const ContentValue* tmpl = v.find("template");
+    if (!tmpl) {
+      if (!v.find("name")) fail(v.line, "object is missing \"name\"");
+      auto o = world_.make_detached("");
+      apply_object(v, *o, false);
+      return o;
+    }
+    std::string name;
+    Codec<std::string>::read(name, *tmpl, *this);
+    const Object* base = world_.templates().find(name);
+    if (!base) fail(tmpl->line, "unknown template '" + name + "'");
+    auto o = world_.clone_detached(*base);
+    apply_object(v, *o, true);
+    return o;
+  }
+
+  // Sets what the entry gives; `overriding` when `o` is a template's copy.
+  void apply_object(const ContentValue& v, Object& o, bool overriding) {
+    for (const auto& [key, value] : v.members) {
+      if (key == "name") {
+        std::string name;
+        Codec<std::string>::read(name, value, *this);
+        o.set_name(std::move(name));
+      } else if (key == "id") {
+        add_id(value, &o, nullptr);
+      } else if (key == "active") {
+        bool active = true;
+        Codec<bool>::read(active, value, *this);
+        o.set_active(active);
+      } else if (key == "position" || key == "rotation" || key == "scale") {
+        Vec3 vec;
+        Codec<Vec3>::read(vec, value, *this);
+        if (key == "position") o.set_local_position(vec);
+        if (key == "rotation") o.set_local_rotation(vec);
+        if (key == "scale") o.set_local_scale(vec);
+      } else if (key == "components") {
+        apply_components(value, o, overriding);
+      } else if (key == "children") {
+        apply_children(value, o, overriding);
+      } else if (key != "template") {
+        fail(value.line, "unknown object key '" + key + "'");
+      }
+    }
+  }
+
+  void apply_components(const ContentValue& list, Object& o, bool overriding) {
+    if (list.kind != ContentValue::Kind::Array) fail_type(list, *this, "a list of components");
+    std::vector<bool> matched(overriding ? o.component_count() : 0, false);
+    for (const ContentValue& entry : list.items) {
+      if (entry.kind != ContentValue::Kind::Object) fail_type(entry, *this, "a component object");
+      const ContentValue* type = entry.find("type");
+      if (!type) fail(entry.line, "component is missing \"type\"");
+      std::string type_name;
+      Codec<std::string>::read(type_name, *type, *this);
+      const TypeInfo* info = world_.types().find(type_name);
+      if (!info) fail(type->line, "unknown component type '" + type_name + "'");
+      Component* c = nullptr;
+      for (size_t i = 0; i < matched.size() && !c; ++i) {
+        if (!matched[i] && o.component(i)->type_info() == info) {
+          matched[i] = true;
+          c = o.component(i);
+        }
+      }
+      if (!c) c = o.attach(info->create());
+      apply_component(entry, *c, *info);
+    }
+  }
+
+  void apply_component(const ContentValue& entry, Component& c, const TypeInfo& info) {
+    for (const auto& [key, value] : entry.members) {
+      if (key == "id") {
+        add_id(value, nullptr, &c);
+      } else if (key == "enabled") {
+        bool enabled = true;
+        Codec<bool>::read(enabled, value, *this);
+        c.set_enabled(enabled);
+      } else if (key == "fields") {
+        info.read(c.self_ptr(), value, *this);
+      } else if (key != "type") {
+        fail(value.line, "unknown component key '" + key + "'");
+      }
+    }
+  }
+
+  void apply_children(const ContentValue& list, Object& o, bool overriding) {
+    if (list.kind != ContentValue::Kind::Array) fail_type(list, *this, "a list of objects");
+    std::vector<bool> matched(overriding ? o.child_count() : 0, false);
+    for (const ContentValue& entry : list.items) {
+      if (Object* existing = matching_child(entry, o, matched))
+        apply_object(entry, *existing, true);
+      else
+        world_.add_detached_child(&o, build_object(entry));
+    }
+  }
+
+  // The copied child an entry applies to, or nullptr when the entry adds one.
+  static Object* matching_child(const ContentValue& entry, const Object& o, std::vector<bool>& matched) {
+    if (entry.kind != ContentValue::Kind::Object || entry.find("template")) return nullptr;
+    const ContentValue* name = entry.find("name");
+    if (!name || name->kind != ContentValue::Kind::String) return nullptr;
+    for (size_t i = 0; i < matched.size(); ++i)
+      if (!matched[i] && o.child(i)->name() == name->s) {
+        matched[i] = true;
+        return o.child(i);
+      }
+    return nullptr;
+  }
+
+  void add_id(const ContentValue& v, Object* o, Component* c) {
+    std::string id;
+    Codec<std::string>::read(id, v, *this);
+    if (id.empty()) fail(v.line, "an id cannot be empty");
+    auto [it, added] = ids_.try_emplace(id, Named{o, c, v.line});
+    if (!added)
+      fail(v.line, "duplicate id '" + id + "' (first on line " + std::to_string(it->second.line) + ")");
+  }
+
+  World& world_;
+  std::string file_;
+  std::string list_key_;
+  std::vector<std::unique_ptr<Object>> roots_;
+  std::vector<std::function<void(LoadContext&)>> fixups_;
+  std::unordered_map<std::string, Named> ids_;
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<Object>> build_objects(const std::string& text, const std::string& file,
+                                                   World& world) {
+  return FileBuilder(world, file, "objects").build(parse_content(text, file));
+}
+
+void add_templates(const std::string& text, const std::string& file, World& world) {
+  const ContentValue doc = parse_content(text, file);
+  auto roots = FileBuilder(world, file, "templates").build(doc);
+  // Every name is checked before any is added, so a bad file adds nothing.
+  std::set<std::string> names;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    const std::string& name = roots[i]->name();
+    if (!names.insert(name).second || world.templates().find(name))
+      throw ContentError(file, doc.find("templates")->items[i].line, "template '" + name + "' already exists");
+  }
+  for (auto& root : roots) world.templates().add(std::move(root));
+}
+
+ContentLibrary::ContentLibrary(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+
+void ContentLibrary::load_templates(World& world) const {
+  for (const std::string& path : list_files(data_dir_ + "/templates", "json"))
+    add_templates(read_content_file(path), path, world);
+}
+
+bool ContentLibrary::has_scene(const std::string& name) const { return !scene_path(name).empty(); }
+
+std::vector<std::unique_ptr<Object>> ContentLibrary::build_scene(const std::string& name, World& world) {
+  const std::string path = scene_path(name);
+  if (path.empty()) throw ContentError(name, 0, "no scene or level named '" + name + "'");
+  return build_objects(read_content_file(path), path, world);
+}
+
+std::string ContentLibrary::scene_path(const std::string& name) const {
+  // A name is a file name, never a path out of the data folder.
+  if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos) return {};
+  for (const char* folder : {"scenes", "levels"}) {
+    std::string path = data_dir_ + "/" + folder + "/" + name + ".json";
+    if (file_exists(path)) return path;
+  }
+  return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,112 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace eng {
+
+namespace {
+auto has_id(int id) {
+  return [id](const Touch& t) { return t.id == id; };
+}
+}  // namespace
+
+void ButtonState::feed(bool down) {
+  if (down == held) return;
+  held = down;
+  (down ? pressed : released) = true;
+}
+
+const ButtonState& InputState::button(const Buttons& set, std::string_view name) {
+  static const ButtonState kUp;
+  auto it = set.find(name);
+  return it == set.end() ? kUp : it->second;
+}
+
+void InputState::feed(Buttons& set, std::string_view name, bool down) {
+  auto it = set.find(name);
+  if (it == set.end()) {
+    if (!down) return;  // releasing what was never pressed
+    it = set.emplace(std::string(name), ButtonState{}).first;
+  }
+  it->second.feed(down);
+}
+
+void InputState::end_frame(Buttons& set) {
+  for (auto it = set.begin(); it != set.end();) {
+    it->second.end_frame();
+    it = it->second.idle() ? set.erase(it) : std::next(it);
+  }
+}
+
+void InputState::release_all(Buttons& set) {
+  for (auto& [name, state] : set) state.feed(false);
+}
+
+void InputState::key_event(std::string_view name, bool down) { feed(keys_, name, down); }
+
+void InputState::pointer_event(Vec2 position, bool down) {
+  pointer_position_ = position;
+  pointer_.feed(down);
+}
+
+void InputState::set_pointer_position(Vec2 position) { pointer_position_ = position; }
+
+void InputState::scroll_event(Vec2 delta) { scroll_ = scroll_ + delta; }
+
+void InputState::touch_event(int id, Vec2 position, TouchPhase phase) {
+  auto it = std::find_if(touches_.begin(), touches_.end(), has_id(id));
+  if (it == touches_.end()) {
+    touches_.push_back({id, position, phase});
+    return;
+  }
+  it->position = position;
+  // A touch that began this frame reads as begun until the frame ends,
+  // unless it ends first: moves in between do not hide the start.
+  if (!(it->phase == TouchPhase::Began && phase == TouchPhase::Moved)) it->phase = phase;
+}
+
+void InputState::set_action(std::string_view name, bool held) { feed(actions_, name, held); }
+
+void InputState::set_axis(std::string_view name, float value) {
+  axes_.insert_or_assign(std::string(name), std::clamp(value, -1.0f, 1.0f));
+}
+
+void InputState::set_controllers(std::vector<std::string> names) {
+  controllers_ = std::move(names);
+}
+
+void InputState::release_all() {
+  release_all(keys_);
+  release_all(actions_);
+  pointer_.feed(false);
+  for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
+  axes_.clear();
+}
+
+bool InputState::any_key_pressed() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](const auto& k) { return k.second.pressed; });
+}
+
+const Touch* InputState::find_touch(int id) const {
+  auto it = std::find_if(touches_.begin(), touches_.end(), has_id(id));
+  return it == touches_.end() ? nullptr : &*it;
+}
+
+float InputState::axis(std::string_view name) const {
+  auto it = axes_.find(name);
+  return it == axes_.end() ? 0.0f : it->second;
+}
+
+void InputState::end_frame() {
+  end_frame(keys_);
+  end_frame(actions_);
+  pointer_.end_frame();
+  scroll_ = {};
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+}
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#pragma once
+// Input state for one frame, fed by the front end or by a script. Game code
+// only ever reads this; it never talks to a device.
+//
+// Buttons (keys, the pointer, actions) keep three things: held, pressed this
+// frame and released this frame. Events that arrive between two frames are
+// seen by the next one; a press and release that both arrive before it
+// still count as pressed (and released) in it, though the button is no
+// longer held. The world clears the edges at the end of every frame.
+//
+// Key names are lower case: letters "a".."z", digits "0".."9", "left",
+// "right", "up", "down", "space", "return", "escape", "tab", "backspace",
+// "shift", "ctrl", "alt" and so on. The back key of phones arrives as
+// "escape". Pointer and touch positions are screen pixels, origin at the
+// top-left corner, y growing downwards.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+// One button's state and edges.
+struct ButtonState {
+  bool held = false;
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+
+  // A repeated "down" while held, or "up" while not held, changes nothing.
+  void feed(bool down);
+  void end_frame() { pressed = released = false; }
+  bool idle() const { return !held && !pressed && !released; }
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int id = 0;
+  Vec2 position;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class InputState {
+ public:
+  // The key that means "back": escape on desktops, the back key on phones.
+  static constexpr std::string_view kBackKey = "escape";
+
+  // Feeding.
+  void key_event(std::string_view name, bool down);
+  // Moves the pointer and presses or releases it there.
+  void pointer_event(Vec2 position, bool down);
+  void set_pointer_position(Vec2 position);
+  // Wheel or two-finger scroll, in notches; adds up until the end of the frame.
+  void scroll_event(Vec2 delta);
+  // Starts, moves or ends the touch `id`. An unknown id starts a new touch.
+  void touch_event(int id, Vec2 position, TouchPhase phase);
+  void set_action(std::string_view name, bool held);
+  // Clamped to [-1, 1]; stays until set again.
+  void set_axis(std::string_view name, float value);
+  void set_controllers(std::vector<std::string> names);
+  // Lets go of everything, with release edges, as when the window loses focus.
+  void release_all();
+
+  // Reading.
+  bool key(std::string_view name) const { return button(keys_, name).held; }
+  bool key_pressed(std::string_view name) const { return button(keys_, name).pressed; }
+  bool key_released(std::string_view name) const { return button(keys_, name).released; }
+  bool any_key_pressed() const;
+  bool back_pressed() const { return key_pressed(kBackKey); }
+  bool pointer_down() const { return pointer_.held; }
+  bool pointer_pressed() const { return pointer_.pressed; }
+  bool pointer_released() const { return pointer_.released; }
+  Vec2 pointer_position() const { return pointer_position_; }
+  Vec2 scroll_delta() const { return scroll_; }
+  size_t touch_count() const { return touches_.size(); }
+  const Touch& touch(size_t i) const { return touches_[i]; }
+  // nullptr when no touch has that id.
+  const Touch* find_touch(int id) const;
+  bool action(std::string_view name) const { return button(actions_, name).held; }
+  bool action_pressed(std::string_view name) const { return button(actions_, name).pressed; }
+  bool action_released(std::string_view name) const { return button(actions_, name).released; }
+  float axis(std::string_view name) const;  // 0 when never set
+  const std::vector<std::string>& controllers() const { return controllers_; }
+
+  // Clears the "this frame" edges; the world calls it at the end of a frame.
+  // Ended touches are dropped and the others become stationary.
+  void end_frame();
+
+ private:
+  using Buttons = std::map<std::string, ButtonState, std::less<>>;
+  static const ButtonState& button(const Buttons& set, std::string_view name);
+  static void feed(Buttons& set, std::string_view name, bool down);
+  static void end_frame(Buttons& set);
+  static void release_all(Buttons& set);
+
+  Buttons keys_;
+  Buttons actions_;
+  ButtonState pointer_;
+  Vec2 pointer_position_;
+  Vec2 scroll_;
+  std::vector<Touch> touches_;
+  std::map<std::string, float, std::less<>> axes_;
+  std::vector<std::string> controllers_;
+};
+
+}  // namespace eng

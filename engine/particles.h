@@ -1,0 +1,63 @@
+#pragma once
+// Particle bursts: sparks, dust, blood. The emitter is known by its object's
+// name, which is also how the front end picks the look of its particles.
+// Particles live in world space, so they stay where they were emitted when
+// the emitter moves on.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/random.h"
+
+namespace eng {
+
+template <class T>
+class Reflector;
+
+struct Particle {
+  Vec3 position;
+  Vec3 velocity;  // world units per second
+  float age = 0;  // seconds since emission
+};
+
+class ParticleEmitter : public Behaviour<ParticleEmitter> {
+ public:
+  Color start_colour{1, 1, 1, 1};
+  Color end_colour{1, 1, 1, 0};
+  float speed_min = 1;  // world units per second
+  float speed_max = 2;
+  float lifetime = 1;  // seconds
+  float size = 0.2f;   // world units across
+  float gravity = 0;   // world units per second squared, pulling towards -y
+  Vec3 direction{0, 1, 0};
+  // Half angle in degrees of the cone around `direction` that particles
+  // leave in; 180 sends them every way.
+  float spread = 180;
+  int max_particles = 500;
+
+  static void reflect(Reflector<ParticleEmitter>& r);
+
+  // The first emitter whose object has that name, among active objects.
+  static ParticleEmitter* find(World& world, std::string_view name);
+
+  // Sends out n particles from the object's world position; fewer when the
+  // cap would be passed.
+  void emit(int n);
+  void clear() { particles_.clear(); }
+  const std::vector<Particle>& particles() const { return particles_; }
+  // The colour at the particle's age, blending from start to end.
+  Color colour_of(const Particle& p) const;
+
+ protected:
+  // Moves and ages the particles by scaled time, so a paused game freezes them.
+  void on_update() override;
+
+ private:
+  Vec3 random_direction();
+  std::vector<Particle> particles_;
+  Random random_;  // our own, so effects never change the game's sequence
+};
+
+}  // namespace eng

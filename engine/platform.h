@@ -1,0 +1,32 @@
+#pragma once
+// Facts about the device the game runs on, set by the front end.
+
+#include <string>
+
+namespace eng {
+
+enum class Orientation { Landscape, Portrait };
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+  float dpi_scale = 1;
+  bool auto_rotate = true;
+  int target_frame_rate = 60;
+  Orientation orientation() const {
+    return width >= height ? Orientation::Landscape : Orientation::Portrait;
+  }
+};
+
+struct AppInfo {
+  std::string version;
+  std::string system_language = "English";
+  std::string data_dir;  // the user's data folder
+  bool quit_requested = false;
+  std::string last_opened_url;
+};
+
+// The version the build was made with.
+const char* build_version();
+
+}  // namespace eng
