@@ -333,14 +333,27 @@ class Reflector {
   template <class B>
     requires(std::is_base_of_v<B, T> && Reflected<B>)
   Reflector& base() {
-    Reflector<B> r(info_);
-    B::reflect(r);
+    // The base's accessors expect a B*; adjust the pointer on the way in.
+    auto as_base = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
+    for (const FieldInfo& f : record_info<B>().fields) {
+      FieldInfo fi{f.name, nullptr, nullptr};
+      fi.read = [read = f.read, as_base](void* self, const ContentValue& v, LoadContext& ctx) {
+        read(as_base(self), v, ctx);
+      };
+      if (f.remap)
+        fi.remap = [remap = f.remap, as_base](void* self, const RefRemap& m) {
+          remap(as_base(self), m);
+        };
+      info_.fields.push_back(std::move(fi));
+    }
+    for (const MethodInfo& m : record_info<B>().methods)
+      info_.methods.push_back({m.name, m.arg, [call = m.call, as_base](void* self, const ActionArg& a) {
+                                 call(as_base(self), a);
+                               }});
     return *this;
   }
 
  private:
-  template <class>
-  friend class Reflector;
   RecordInfo& info_;
 };
 
