@@ -1,18 +1,20 @@
 // Grimstep: starts the world, loads the content and runs the frame loop.
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "engine/content_loader.h"
 #include "engine/content_value.h"
-#include "engine/engine_types.h"
 #include "engine/files.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/world.h"
+#include "game/content_check.h"
+#include "game/game_types.h"
 
 namespace {
 
@@ -34,17 +36,20 @@ void open_store(eng::World& world, const std::string& data_dir) {
   world.set_store(std::move(store));
 }
 
+std::string content_dir_of(const app::Options& options) {
+  return options.content_dir.empty() ? GRIMSTEP_DATA_DIR : options.content_dir;
+}
+
 int run(const app::Options& options) {
   eng::World world;
   world.log().set_echo(true);
   world.log().line("V " + world.app().version);
-  eng::register_engine_types(world.types());
+  grimstep::register_game_types(world.types());
 
   world.app().data_dir = options.data_dir.empty() ? eng::default_data_dir("grimstep") : options.data_dir;
   open_store(world, world.app().data_dir);
 
-  const std::string content_dir = options.content_dir.empty() ? GRIMSTEP_DATA_DIR : options.content_dir;
-  auto content = std::make_unique<eng::ContentLibrary>(content_dir);
+  auto content = std::make_unique<eng::ContentLibrary>(content_dir_of(options));
   content->load_templates(world);
   for (auto& root : content->build_scene("main", world)) world.adopt(std::move(root), nullptr);
   world.set_scene_source(std::move(content));
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (options->check_content) return grimstep::check_content(content_dir_of(*options), std::cout);
     return run(*options);
   } catch (const eng::ContentError& e) {
     std::fprintf(stderr, "grimstep: bad content: %s\n", e.what());

@@ -26,6 +26,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--check-content") {
+      o.check_content = true;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
@@ -47,7 +49,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
 }
 
 const char* usage() {
-  return "usage: grimstep [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n";
+  return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n";
 }
 
 }  // namespace app

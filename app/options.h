@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool check_content = false;  // only check the content and exit
   std::optional<long> frames;  // stop after this many frames
   std::string data_dir;        // the player's data folder; empty = the default one
   std::string content_dir;     // the game's content; empty = the built-in one

@@ -1,0 +1,195 @@
+#include "game/content_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/content_loader.h"
+#include "engine/files.h"
+#include "engine/particles.h"
+#include "engine/reflect.h"
+#include "engine/templates.h"
+#include "engine/world.h"
+#include "game/content_names.h"
+#include "game/core/G.h"
+#include "game/game_types.h"
+
+namespace grimstep {
+
+namespace {
+
+// Screen groups carry the component of this content type once the UI
+// registers it; until then an object of the group's name stands for one.
+constexpr std::string_view kScreenGroupType = "nui_group";
+
+// The curve of the game manager's record with that name; nullptr for a name
+// the record has no curve for.
+const eng::Curve* curve_named(const G::_curves& c, std::string_view name) {
+  const std::pair<std::string_view, const eng::Curve*> curves[] = {
+      {"phase_go", &c.phase_go},
+      {"phase_go_ene", &c.phase_go_ene},
+      {"phase_veloc", &c.phase_veloc},
+      {"phase_obj_from_box", &c.phase_obj_from_box},
+      {"copter_evacuation_x", &c.copter_evacuation_x},
+      {"copter_evacuation_z", &c.copter_evacuation_z},
+      {"copter_rope", &c.copter_rope},
+      {"sucker_jump", &c.sucker_jump},
+      {"jetpack", &c.jetpack},
+      {"show_ene", &c.show_ene},
+      {"NUIgroup_scx", &c.NUIgroup_scx},
+      {"NUIgroup_scy", &c.NUIgroup_scy},
+      {"NUIgroup_scx_end", &c.NUIgroup_scx_end},
+      {"NUIgroup_scy_end", &c.NUIgroup_scy_end},
+      {"ene_eye_fin_lvl", &c.ene_eye_fin_lvl},
+      {"boss2_attack", &c.boss2_attack},
+      {"boss2_falling", &c.boss2_falling},
+  };
+  for (const auto& [n, curve] : curves)
+    if (n == name) return curve;
+  return nullptr;
+}
+
+bool has_component_of_type(const eng::Object& o, std::string_view type_name) {
+  for (size_t i = 0; i < o.component_count(); ++i)
+    if (const eng::TypeInfo* t = o.component(i)->type_info(); t && t->name == type_name) return true;
+  return false;
+}
+
+// Depth first through the object and its children, inactive ones too.
+bool any_object(const eng::Object& o, const std::function<bool(const eng::Object&)>& test) {
+  if (test(o)) return true;
+  for (size_t i = 0; i < o.child_count(); ++i)
+    if (any_object(*o.child(i), test)) return true;
+  return false;
+}
+
+// What the loaded main scene offers to names of each kind.
+class Provided {
+ public:
+  explicit Provided(eng::World& world) : world_(world), game_(world.find_first<G>(true)) {}
+
+  G* game_manager() const { return game_; }
+
+  // Empty when the content provides the name, else what it lacks.
+  std::string lack(const ContentName& n) const {
+    const std::string name(n.name);
+    switch (n.kind) {
+      case ContentKind::sound: return has_sound(name) ? "" : "no clip";
+      case ContentKind::effect: return has_effect(name) ? "" : "no emitter under the effect pool";
+      case ContentKind::template_object:
+        if (!world_.templates().find(name)) return "no template";
+        return listed_for_add_obj(name) ? "" : "not in the editor's object list";
+      case ContentKind::curve: {
+        const eng::Curve* c = game_ ? curve_named(game_->curves, n.name) : nullptr;
+        return c && !c->empty() ? "" : "no curve of the game manager";
+      }
+      case ContentKind::ui_group: return has_screen_group(name) ? "" : "no screen group";
+    }
+    return "unknown kind";
+  }
+
+ private:
+  // Mirrors the game manager's clip lookup: a clip of the library, among the
+  // allowed names when the manager lists any.
+  bool has_sound(const std::string& name) const {
+    if (!game_ || !world_.audio().find(name)) return false;
+    const auto& allowed = game_->audio.Aclip;
+    return allowed.empty() || std::find(allowed.begin(), allowed.end(), name) != allowed.end();
+  }
+  bool has_effect(const std::string& name) const {
+    return game_ && std::any_of(game_->effects.begin(), game_->effects.end(),
+                                [&](const auto& e) { return e && e->name() == name; });
+  }
+  bool listed_for_add_obj(const std::string& name) const {
+    const _editor* ed = game_ ? game_->shares.ed.get() : nullptr;
+    return ed && std::any_of(ed->objects.begin(), ed->objects.end(),
+                             [&](const auto& t) { return t && t->name() == name; });
+  }
+  bool has_screen_group(const std::string& name) const {
+    const bool typed = world_.types().find(kScreenGroupType) != nullptr;
+    const eng::Scene& main = world_.main_scene();
+    for (size_t i = 0; i < main.root_count(); ++i)
+      if (any_object(*main.root(i), [&](const eng::Object& o) {
+            return o.name() == name && (!typed || has_component_of_type(o, kScreenGroupType));
+          }))
+        return true;
+    return false;
+  }
+
+  eng::World& world_;
+  G* game_;
+};
+
+struct MainScene {
+  bool found = false;
+  std::vector<std::unique_ptr<eng::Object>> roots;
+};
+
+// Builds every scene or level file of the folder; the main scene's objects
+// are kept in `main`. Bad files are listed on `out`; returns their count.
+int build_folder(eng::World& world, const std::string& dir, bool scenes, MainScene& main,
+                 std::ostream& out) {
+  int bad = 0;
+  for (const std::string& path : eng::list_files(dir, "json")) {
+    try {
+      std::string text;
+      if (!eng::read_file(path, text)) throw eng::ContentError(path, 0, "cannot read the file");
+      auto roots = eng::build_objects(text, path, world);
+      if (scenes && std::filesystem::path(path).stem() == "main") main = {true, std::move(roots)};
+    } catch (const eng::ContentError& e) {
+      out << "bad content: " << e.what() << "\n";
+      ++bad;
+    }
+  }
+  return bad;
+}
+
+}  // namespace
+
+int check_content(const std::string& content_dir, std::ostream& out) {
+  return check_content(content_dir, content_names(), out);
+}
+
+int check_content(const std::string& content_dir, std::span<const ContentName> names,
+                  std::ostream& out) {
+  eng::World world;
+  register_game_types(world.types());
+
+  try {
+    eng::ContentLibrary(content_dir).load_templates(world);
+  } catch (const eng::ContentError& e) {
+    out << "bad content: " << e.what() << "\n";
+    return 1;
+  }
+  MainScene main;
+  const int bad_files = build_folder(world, content_dir + "/scenes", true, main, out) +
+                        build_folder(world, content_dir + "/levels", false, main, out);
+  if (bad_files > 0) return 1;
+  if (!main.found) {
+    out << "missing scene \"main\" in " << content_dir << "/scenes\n";
+    return 1;
+  }
+  for (auto& root : main.roots) world.adopt(std::move(root), nullptr);
+
+  const Provided provided(world);
+  if (!provided.game_manager()) out << "the main scene has no game manager (G)\n";
+  int missing = 0;
+  for (const ContentName& n : names) {
+    const std::string lack = provided.lack(n);
+    if (lack.empty()) continue;
+    out << "missing " << content_kind_name(n.kind) << " \"" << n.name << "\": " << lack << "\n";
+    ++missing;
+  }
+  if (missing > 0) {
+    out << missing << " of " << names.size() << " content names missing\n";
+    return 1;
+  }
+  out << "content check passed: " << names.size() << " content names found\n";
+  return 0;
+}
+
+}  // namespace grimstep

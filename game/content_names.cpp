@@ -1,0 +1,91 @@
+#include "game/content_names.h"
+
+#include <algorithm>
+#include <array>
+
+namespace grimstep {
+
+namespace {
+
+using enum ContentKind;
+
+constexpr std::array kNames = {
+    // Sounds: clips of the main scene's clip library.
+    ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
+    ContentName{sound, "copter_start"},   // a level is loaded by name
+    ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
+    ContentName{sound, "step_1"},         // hero and victim steps, one of six at random
+    ContentName{sound, "step_2"},
+    ContentName{sound, "step_3"},
+    ContentName{sound, "step_4"},
+    ContentName{sound, "step_5"},
+    ContentName{sound, "step_6"},
+
+    // Effects: particle emitters under the game manager's effect pool.
+    ContentName{effect, "add_coin"},  // pick-ups burst "add_" plus the item's name
+    ContentName{effect, "add_grenade"},
+    ContentName{effect, "add_grenade_powerUP"},
+    ContentName{effect, "add_health"},
+    ContentName{effect, "add_jetpack"},
+    ContentName{effect, "add_jetpack_powerUP"},
+    ContentName{effect, "add_plus"},  // the plus sign over every pick-up
+    ContentName{effect, "add_shotgun"},
+    ContentName{effect, "add_shotgun_powerUP"},
+    ContentName{effect, "burning"},  // a burning object's flames and glow
+    ContentName{effect, "burning_glow"},
+    ContentName{effect, "burning_place_fire"},  // a lit burning place
+
+    // Curves: the game manager's animation curves, sampled over a phase.
+    ContentName{curve, "phase_go"},
+    ContentName{curve, "phase_go_ene"},
+    ContentName{curve, "phase_veloc"},
+    ContentName{curve, "phase_obj_from_box"},
+    ContentName{curve, "copter_evacuation_x"},
+    ContentName{curve, "copter_evacuation_z"},
+    ContentName{curve, "copter_rope"},
+    ContentName{curve, "sucker_jump"},
+    ContentName{curve, "jetpack"},
+    ContentName{curve, "show_ene"},
+    ContentName{curve, "NUIgroup_scx"},
+    ContentName{curve, "NUIgroup_scy"},
+    ContentName{curve, "NUIgroup_scx_end"},
+    ContentName{curve, "NUIgroup_scy_end"},
+    ContentName{curve, "ene_eye_fin_lvl"},
+    ContentName{curve, "boss2_attack"},
+    ContentName{curve, "boss2_falling"},
+
+    // UI groups: screen groups of the main scene, shown by name.
+    ContentName{ui_group, "cinematic"},
+    ContentName{ui_group, "confirm_evacuation"},
+    ContentName{ui_group, "continue_daily"},
+    ContentName{ui_group, "controls"},
+    ContentName{ui_group, "cutscene"},
+    ContentName{ui_group, "debug_screen"},
+    ContentName{ui_group, "exit_game"},
+    ContentName{ui_group, "fin_daily_screen"},
+    ContentName{ui_group, "game_level"},
+    ContentName{ui_group, "laboratory"},
+    ContentName{ui_group, "main_menu"},
+};
+
+}  // namespace
+
+std::string_view content_kind_name(ContentKind kind) {
+  switch (kind) {
+    case sound: return "sound";
+    case effect: return "effect";
+    case template_object: return "template";
+    case curve: return "curve";
+    case ui_group: return "ui_group";
+  }
+  return "?";
+}
+
+std::span<const ContentName> content_names() { return kNames; }
+
+bool is_content_name(ContentKind kind, std::string_view name) {
+  return std::any_of(kNames.begin(), kNames.end(),
+                     [&](const ContentName& n) { return n.kind == kind && n.name == name; });
+}
+
+}  // namespace grimstep

@@ -1,0 +1,114 @@
+#include "game/core/Fobj.h"
+
+#include "engine/object.h"
+#include "engine/reflect.h"
+#include "engine/world.h"
+#include "game/core/G.h"
+#include "game/fx/AnimatedUV.h"
+
+namespace grimstep {
+
+namespace {
+
+constexpr const char* kMine = "mine";
+constexpr const char* kBurningPlace = "burning_place";
+constexpr const char* kBrokenPlace = "broken_place";
+constexpr const char* kBatteryPlace = "battery_place";
+constexpr const char* kChargingPlace = "charging_place";
+constexpr const char* kEvacuationPoint = "evacuation_point";
+
+// An evacuation point without targets shows its first child this many frames after it starts.
+constexpr int kEvacuationRevealFrames = 5;
+// The frame of a lit burning place, and how often a lit place spits fire.
+constexpr int kLitFrame = 2;
+constexpr int kFireEveryFrames = 6;
+
+}  // namespace
+
+void Fobj::reflect(eng::Reflector<Fobj>& r) {
+  r.field("name", &Fobj::name)
+      .field("AUV", &Fobj::AUV)
+      .field("phaseL", &Fobj::phaseL)
+      .field("Targets", &Fobj::Targets)
+      .field("check", &Fobj::check)
+      .field("hiden_battery_place", &Fobj::hiden_battery_place);
+}
+
+void Fobj::on_start() {
+  register_in_level();
+  if (name == kEvacuationPoint) start_evacuation_point();
+  if (name == kBurningPlace) start_burning_place();
+}
+
+void Fobj::register_in_level() {
+  G* game = G::GAME;
+  if (!game) return;
+  G::_level& lv = game->level;
+  if (name == kBrokenPlace) {
+    lv.BROKEN_PLACE.emplace_back(this);
+  } else if (name == kBatteryPlace) {
+    lv.BATTERYPS.emplace_back(this);
+  } else if (name == kChargingPlace) {
+    lv.CHARGINGPS.emplace_back(this);
+  } else if (name == kMine) {
+    lv.MINES.emplace_back(this);
+    lv.XEV_MINES = true;
+    if (phaseL > 0 && game->hooks.show_mine_mesh) game->hooks.show_mine_mesh(*this);
+  } else if (name == kBurningPlace) {
+    lv.BURNING_PLACE.emplace_back(this);
+  }
+  add_once(lv.FOBJS, this);
+}
+
+void Fobj::start_evacuation_point() {
+  eng::drop_gone(Targets);
+  if (!Targets.empty()) {
+    // Hidden until its targets are gone (the evacuation checks reveal it).
+    object()->set_active(false);
+    return;
+  }
+  if (object()->child_count() > 0) object()->child(0)->set_active(false);
+  phaseL = kEvacuationRevealFrames;
+}
+
+void Fobj::start_burning_place() {
+  if (!AUV) AUV = object()->get_component<AnimatedUV>();
+  if (!Targets.empty() && AUV) AUV->setframe(kLitFrame);
+}
+
+void Fobj::on_update() {
+  if (name == kEvacuationPoint) {
+    if (phaseL > 0 && --phaseL == 0 && object()->child_count() > 0)
+      object()->child(0)->set_active(true);
+  } else if (name == kBurningPlace) {
+    ++phaseL;
+    if (AUV && static_cast<int>(AUV->frame) == kLitFrame && phaseL >= kFireEveryFrames) {
+      phaseL = 0;
+      if (G::GAME)
+        G::GAME->add_effect("burning_place_fire", object()->position() + eng::Vec3{0, 0.1f, 0}, 1);
+    }
+  }
+}
+
+void Fobj::on_destroy() {
+  G* game = G::GAME;
+  if (!game) return;
+  G::_level& lv = game->level;
+  if (name == kBurningPlace) {
+    remove_from(lv.BURNING_PLACE, this);
+    game->check_XEV_BURNING_PLACE();
+  } else if (name == kChargingPlace) {
+    remove_from(lv.CHARGINGPS, this);
+  } else if (name == kBrokenPlace) {
+    remove_from(lv.BROKEN_PLACE, this);
+  } else if (name == kBatteryPlace) {
+    remove_from(lv.BATTERYPS, this);
+  } else if (name == kMine) {
+    remove_from(lv.MINES, this);
+    game->check_XEV_MINES();
+  }
+  game->grid_remove_Fobj(object()->position(), this);
+  remove_from(lv.FOBJS, this);
+}
+
+}  // namespace grimstep
