@@ -1,20 +1,20 @@
-// Grimstep: starts the world, loads the content and runs the frame loop.
+// Grimstep: starts the world, loads the content and runs the frame loop, or
+// plays a level headless from an input script and dumps the state.
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
+#include "app/headless_play.h"
 #include "app/options.h"
-#include "engine/content_loader.h"
 #include "engine/content_value.h"
 #include "engine/files.h"
-#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "game/content_check.h"
-#include "game/game_types.h"
 
 namespace {
 
@@ -23,39 +23,29 @@ constexpr float kFixedFrameTime = 1.0f / 60.0f;
 // without --frames stops after this many frames (one minute of play).
 constexpr long kDefaultHeadlessFrames = 3600;
 
-// Opens the player's store; the game still runs without one.
-void open_store(eng::World& world, const std::string& data_dir) {
-  eng::ensure_dir(data_dir);
-  std::string error;
-  auto store = eng::KvStore::open(data_dir + "/progress.sqlite", &error);
-  if (!store) {
-    std::fprintf(stderr, "grimstep: cannot open the player's data in %s: %s\n", data_dir.c_str(),
-                 error.c_str());
-    return;
-  }
-  world.set_store(std::move(store));
-}
-
-std::string content_dir_of(const app::Options& options) {
-  return options.content_dir.empty() ? GRIMSTEP_DATA_DIR : options.content_dir;
-}
-
 int run(const app::Options& options) {
   eng::World world;
   world.log().set_echo(true);
-  world.log().line("V " + world.app().version);
-  grimstep::register_game_types(world.types());
-
   world.app().data_dir = options.data_dir.empty() ? eng::default_data_dir("grimstep") : options.data_dir;
-  open_store(world, world.app().data_dir);
-
-  auto content = std::make_unique<eng::ContentLibrary>(content_dir_of(options));
-  content->load_templates(world);
-  for (auto& root : content->build_scene("main", world)) world.adopt(std::move(root), nullptr);
-  world.set_scene_source(std::move(content));
+  app::open_store(world, world.app().data_dir);
+  app::load_game(world, app::content_dir_of(options));
 
   const long frames = options.frames.value_or(kDefaultHeadlessFrames);
   for (long f = 0; f < frames && !world.app().quit_requested; ++f) world.step(kFixedFrameTime);
+  return 0;
+}
+
+// Plays the level and writes the dump to its file, or to standard output.
+int play(const app::Options& options) {
+  const std::string dump = app::run_headless_play(options);
+  if (options.dump_state.empty()) {
+    std::cout << dump;
+    return 0;
+  }
+  if (!eng::write_file_atomic(options.dump_state, dump)) {
+    std::fprintf(stderr, "grimstep: cannot write %s\n", options.dump_state.c_str());
+    return 1;
+  }
   return 0;
 }
 
@@ -69,10 +59,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (options->check_content) return grimstep::check_content(content_dir_of(*options), std::cout);
+    if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
+    if (options->plays_level()) return play(*options);
     return run(*options);
   } catch (const eng::ContentError& e) {
     std::fprintf(stderr, "grimstep: bad content: %s\n", e.what());
+    return 1;
+  } catch (const app::PlayError& e) {
+    std::fprintf(stderr, "grimstep: %s\n", e.what());
     return 1;
   }
 }

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <utility>
 
 namespace app {
 
@@ -8,6 +9,11 @@ namespace {
 bool parse_count(const std::string& text, long& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+bool parse_seed(const std::string& text, int64_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
 }
 }  // namespace
 
@@ -40,16 +46,40 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!value(o.data_dir)) return std::nullopt;
     } else if (a == "--content-dir") {
       if (!value(o.content_dir)) return std::nullopt;
+    } else if (a == "--level") {
+      if (!value(o.level)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.input)) return std::nullopt;
+    } else if (a == "--dump-state") {
+      if (!value(o.dump_state)) return std::nullopt;
+    } else if (a == "--seed") {
+      int64_t seed = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_seed(v, seed)) {
+        error = "--seed needs a whole number, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = seed;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
   }
+  if (!o.plays_level()) {
+    const std::pair<bool, const char*> play_only[] = {
+        {!o.input.empty(), "--input"}, {!o.dump_state.empty(), "--dump-state"}, {o.seed.has_value(), "--seed"}};
+    for (auto [given, flag] : play_only)
+      if (given) {
+        error = std::string(flag) + " belongs to a headless play and needs --level";
+        return std::nullopt;
+      }
+  }
   return o;
 }
 
 const char* usage() {
-  return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n";
+  return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
+         "       grimstep --headless --level NAME [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n";
 }
 
 }  // namespace app

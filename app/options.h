@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,14 @@ struct Options {
   std::optional<long> frames;  // stop after this many frames
   std::string data_dir;        // the player's data folder; empty = the default one
   std::string content_dir;     // the game's content; empty = the built-in one
+  // Headless play: the level to play, the input script, where the state
+  // dump goes (empty: standard output) and the random seed.
+  std::string level;
+  std::string input;
+  std::string dump_state;
+  std::optional<int64_t> seed;  // none: 0
+
+  bool plays_level() const { return !level.empty(); }
 };
 
 // Parses argv; on a fault returns nothing and fills `error`.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/content_board.h"
 #include "engine/content_json.h"
 #include "engine/files.h"
 #include "engine/reflect.h"
@@ -52,6 +53,7 @@ class FileBuilder final : public LoadContext {
       if (list->kind != ContentValue::Kind::Array) fail_type(*list, *this, "a list of objects");
       for (const ContentValue& entry : list->items) roots_.push_back(build_object(entry));
     }
+    if (board_.rows) build_board();
     auto fixups = std::move(fixups_);
     for (auto& fixup : fixups) fixup(*this);
     return std::move(roots_);
@@ -64,7 +66,69 @@ class FileBuilder final : public LoadContext {
     int line = 0;
   };
 
+  // The top-level keys of a board; only files of objects may have one.
+  struct BoardKeys {
+    const ContentValue* rows = nullptr;
+    const ContentValue* legend = nullptr;
+    const ContentValue* cells = nullptr;
+    const ContentValue* parent = nullptr;
+  };
+
   bool building_templates() const { return list_key_ == "templates"; }
+
+  // Takes a top-level key of the board; false when `key` is none of them.
+  bool read_board_key(const std::string& key, const ContentValue& value) {
+    if (building_templates()) return false;
+    const ContentValue** slot = key == "board"          ? &board_.rows
+                                : key == "legend"       ? &board_.legend
+                                : key == "cells"        ? &board_.cells
+                                : key == "board_parent" ? &board_.parent
+                                                        : nullptr;
+    if (slot) *slot = &value;
+    return slot != nullptr;
+  }
+
+  void check_board_keys() const {
+    if (board_.rows) return;
+    const std::pair<const ContentValue*, const char*> keys[] = {
+        {board_.legend, "legend"}, {board_.cells, "cells"}, {board_.parent, "board_parent"}};
+    for (auto [v, key] : keys)
+      if (v) fail(v->line, std::string("\"") + key + "\" belongs to a \"board\", and there is none");
+  }
+
+  // The object the board's copies go under; nullptr: they are roots.
+  Object* board_parent() {
+    if (!board_.parent) return nullptr;
+    std::string id;
+    Codec<std::string>::read(id, *board_.parent, *this);
+    auto it = ids_.find(id);
+    if (it == ids_.end()) fail(board_.parent->line, "board_parent: unknown id '" + id + "'");
+    if (!it->second.object)
+      fail(board_.parent->line, "board_parent: '" + id + "' is a component, not an object");
+    return it->second.object;
+  }
+
+  // Copies the legend's entries onto every cell of the board, then applies
+  // the cells' own entries on top.
+  void build_board() {
+    const Board board = read_board(*board_.rows, board_.legend, board_.cells, *this);
+    Object* parent = board_parent();
+    for (const Board::Cell& cell : board.cells) {
+      std::vector<std::unique_ptr<Object>> stack;
+      for (const ContentValue& entry : *cell.stack) {
+        stack.push_back(build_object(entry));
+        const Vec3 at{static_cast<float>(cell.x), 0, static_cast<float>(cell.z)};
+        stack.back()->set_local_position(at);
+      }
+      for (const auto& [index, extra] : cell.extras) apply_object(*extra, *stack[index], true);
+      for (auto& o : stack) {
+        if (parent)
+          world_.add_detached_child(parent, std::move(o));
+        else
+          roots_.push_back(std::move(o));
+      }
+    }
+  }
 
   // Checks the top-level keys and the format; the object list, if any.
   const ContentValue* read_header(const ContentValue& doc) {
@@ -76,13 +140,14 @@ class FileBuilder final : public LoadContext {
         format = &value;
       else if (key == list_key_)
         list = &value;
-      else
+      else if (!read_board_key(key, value))
         fail(value.line, "unknown top-level key '" + key + "'");
     }
     if (!format) fail(doc.line, "missing \"format\"");
     if (format->kind != ContentValue::Kind::Int) fail_type(*format, *this, "an integer");
     if (format->i != kFormatVersion)
       fail(format->line, "unsupported format version " + std::to_string(format->i));
+    check_board_keys();
     return list;
   }
 
@@ -211,6 +276,7 @@ class FileBuilder final : public LoadContext {
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<std::function<void(LoadContext&)>> fixups_;
   std::unordered_map<std::string, Named> ids_;
+  BoardKeys board_;
 };
 
 }  // namespace

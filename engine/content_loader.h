@@ -32,7 +32,45 @@
 // the first component of the wanted type on it. References are resolved
 // after the whole file is built, so they may point forwards.
 //
-// Every fault throws ContentError with the file and line.
+// A scene or level file may also draw a board: rows of characters, each
+// character standing for the templates a legend gives it. Levels are laid
+// out this way by hand:
+//
+//   { "format": 1,
+//     "objects": [ { "name": "lvl_1", "id": "root",
+//                    "components": [ { "type": "level" } ] } ],
+//     "board_parent": "root",
+//     "legend": { "#": "wall", "H": "hero", "B": "box",
+//                 "c": ["floor", "coin"],
+//                 "d": { "template": "door", "components": [ ... ] } },
+//     "board": [ "#####",
+//                "#H.B#",
+//                "#c.d#",
+//                "#####" ],
+//     "cells": { "3,2": { "id": "box1" },
+//                "1,1": { "template": "coin", "id": "coin1" } } }
+//
+// - "board": the rows, all of one width. The first row is the top of the
+//   board, the highest z; the column is x. The cell of row r (from 0) and
+//   column x of a board of R rows is (x, R - 1 - r); "." and " " are empty.
+// - "legend": one character to a template name, an object entry (as in
+//   "objects", with neither "id" nor "position", since it is copied to every
+//   cell it stands on) or a list of those to stack on one cell (a floor
+//   object under a grid object), bottom first.
+// - Each character puts a copy of its entries at (x, 0, z), in the space of
+//   the object that "board_parent" names by id (the level's root, so that
+//   the board moves with the level), or as root objects when there is none.
+//   Copies come row by row from the top, left to right, after the parent's
+//   own children.
+// - "cells": entries applied on top of a cell's copies, keyed "x,z", as an
+//   entry of "objects" applies to a template's copy: they carry ids for
+//   references and set fields. A cell entry's "template" says which of the
+//   cell's copies it is for; it may be left out when the cell holds one.
+//   A list gives several copies of a stack their entries.
+//
+// Every fault throws ContentError with the file and line; a board's faults
+// (an unknown legend character, an unknown template, rows of unequal width,
+// a cell off the board or empty) name the line of the row or entry.
 
 #include <memory>
 #include <string>

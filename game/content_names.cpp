@@ -13,6 +13,7 @@ constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
     ContentName{sound, "copter_start"},   // a level is loaded by name
+    ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
     ContentName{sound, "step_1"},         // hero and victim steps, one of six at random
     ContentName{sound, "step_2"},
@@ -63,9 +64,13 @@ constexpr std::array kNames = {
     ContentName{ui_group, "debug_screen"},
     ContentName{ui_group, "exit_game"},
     ContentName{ui_group, "fin_daily_screen"},
+    ContentName{ui_group, "fin_level_screen"},
     ContentName{ui_group, "game_level"},
+    ContentName{ui_group, "helppoint"},
+    ContentName{ui_group, "helppoint_shop"},
     ContentName{ui_group, "laboratory"},
     ContentName{ui_group, "main_menu"},
+    ContentName{ui_group, "rate_game_1"},
 };
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "game/game_types.h"
 
 #include "engine/engine_types.h"
+#include "game/actors/actors_types.h"
 #include "game/core/core_types.h"
 #include "game/fx/fx_types.h"
+#include "game/input/input_types.h"
+#include "game/progress/progress_types.h"
+#include "game/ui/ui_types.h"
 
 namespace grimstep {
 
@@ -10,6 +14,10 @@ void register_game_types(eng::TypeRegistry& registry) {
   eng::register_engine_types(registry);
   register_core_types(registry);
   register_fx_types(registry);
+  register_input_types(registry);
+  register_actors_types(registry);
+  register_progress_types(registry);
+  register_ui_types(registry);
 }
 
 }  // namespace grimstep

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/fx/AnimatedUV.h"
+#include "game/progress/check_point.h"
 
 namespace grimstep {
 
@@ -31,6 +32,7 @@ void Fobj::reflect(eng::Reflector<Fobj>& r) {
       .field("phaseL", &Fobj::phaseL)
       .field("Targets", &Fobj::Targets)
       .field("check", &Fobj::check)
+      .field("is_checkpoint", &Fobj::is_checkpoint)
       .field("hiden_battery_place", &Fobj::hiden_battery_place);
 }
 

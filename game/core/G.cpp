@@ -18,6 +18,10 @@
 #include "game/core/events.h"
 #include "game/core/obj.h"
 #include "game/fx/color_theme.h"
+#include "game/input/joystick.h"
+#include "game/progress/level.h"
+#include "game/progress/player.h"
+#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -126,7 +130,10 @@ void G::_shares::reflect(eng::Reflector<_shares>& r) {
       .field("CamRoot", &_shares::CamRoot)
       .field("Cam", &_shares::Cam)
       .field("ed", &_shares::ed)
-      .field("EV", &_shares::EV);
+      .field("JS", &_shares::JS)
+      .field("EV", &_shares::EV)
+      .field("NUI", &_shares::NUI)
+      .field("PL", &_shares::PL);
 }
 
 void G::_level::reflect(eng::Reflector<_level>& r) {
@@ -152,7 +159,14 @@ void G::reflect(eng::Reflector<G>& r) {
       .field("shares", &G::shares)
       .field("hide_on_start", &G::hide_on_start)
       .method("play_sound", static_cast<void (G::*)(const std::string&)>(&G::play_sound))
-      .method("set_mute_sound", &G::set_mute_sound);
+      .method("set_mute_sound", &G::set_mute_sound)
+      .method("load_level", &G::load_level)
+      .method("goto_main_menu", &G::goto_main_menu)
+      .method("load_next_level", &G::load_next_level)
+      .method("restart_level", &G::restart_level)
+      .method("exit_game", &G::exit_game)
+      .method("fin_level", &G::fin_level)
+      .method("fin_daily", &G::fin_daily);
 }
 
 void G::on_create() {
@@ -172,7 +186,10 @@ void G::on_destroy() {
   release(CamRoot, shares.CamRoot);
   release(Cam, shares.Cam);
   release(ed, shares.ed);
+  release(JS, shares.JS);
   release(EV, shares.EV);
+  release(NUI, shares.NUI);
+  release(PL, shares.PL);
 }
 
 void G::on_focus(bool /*has_focus*/) {
@@ -184,7 +201,10 @@ void G::set_all() {
   CamRoot = shares.CamRoot.get();
   Cam = shares.Cam.get();
   ed = shares.ed.get();
+  JS = shares.JS.get();
   EV = shares.EV.get();
+  NUI = shares.NUI.get();
+  PL = shares.PL.get();
 }
 
 eng::Vec3 G::grid_pos(eng::Vec3 pos) {
@@ -270,7 +290,7 @@ eng::Object* G::find_template(const std::string& name) const {
 }
 
 eng::Object* G::level_node() const {
-  return level.lvl && hooks.level_node ? hooks.level_node(*level.lvl) : nullptr;
+  return level.lvl ? level.lvl->object() : nullptr;
 }
 
 eng::Object* G::add_obj(const std::string& name, eng::Vec3 pos) {

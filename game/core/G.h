@@ -43,7 +43,10 @@ class helppoint;
 class hero;
 class hider;
 class hole;
+class joystick;
 class level;
+class nui;
+class player;
 class obj;
 class teleport;
 class trigger;
@@ -186,7 +189,10 @@ class G : public eng::Behaviour<G> {
     eng::Ref<eng::Object> CamRoot;
     eng::Ref<eng::Camera> Cam;
     eng::Ref<_editor> ed;
+    eng::Ref<joystick> JS;
     eng::Ref<events> EV;
+    eng::Ref<nui> NUI;
+    eng::Ref<player> PL;
 
     static void reflect(eng::Reflector<_shares>& r);
   };
@@ -246,12 +252,18 @@ class G : public eng::Behaviour<G> {
   // component named on its line, which replaces it with a direct call once
   // it exists; an empty hook skips its step.
   struct Hooks {
-    std::function<eng::Object*(grimstep::level&)> level_node;  // level script: the script's node
-    std::function<bool()> sound_setting;                       // player: enable_sound (empty: on)
     std::function<eng::Ref<ene>(eng::Object&)> ene_of;         // ene: the object's enemy component
     std::function<void(dynamite&)> check_timer;                // dynamite: count down at turn end
     std::function<void(airdrop&)> check_followGO;              // airdrop: follow its drop at turn end
-    std::function<void()> hero_hit_door;                       // hero: set hit_door of the level's hero, if any
+    std::function<void(dynamite&)> activate_dynamite;          // dynamite: light the fuse when first moved
+    std::function<void()> hide_attack_buttons;                 // gamepad: hide the four attack markers
+    std::function<void(bool with_hero)> gamepad_commands;      // gamepad: pause; with a hero, switch items and attack
+    std::function<void(eng::Object& hit)> attack_at_marker;    // aim: attack when `hit` is a marker of the current item
+    std::function<bool()> use_hotkey;                          // debug: developer hot keys on (empty: off)
+    std::function<void()> save_settings;                       // save_load: store the player's settings
+    std::function<bool()> parachutist_shown;                   // nui: the fade screen's parachutist is up
+    std::function<bool()> wait_indicator_shown;                // nui: the wait indicator is up
+    std::function<void()> hide_item_icons;                     // nui: hide the HUD's three item icons
     std::function<void(Fobj&)> show_mine_mesh;                 // trigger: show a mine that starts visible
   };
 
@@ -282,6 +294,7 @@ class G : public eng::Behaviour<G> {
   _shares shares;
   std::vector<eng::Ref<eng::Object>> hide_on_start;
   float cam_shake = 0;
+  int turns_started = 0;  // start_turn calls since the game began (headless play reports them)
 
   Hooks hooks;
 
@@ -291,7 +304,10 @@ class G : public eng::Behaviour<G> {
   static inline eng::Object* CamRoot = nullptr;
   static inline eng::Camera* Cam = nullptr;
   static inline _editor* ed = nullptr;
+  static inline joystick* JS = nullptr;
   static inline events* EV = nullptr;
+  static inline nui* NUI = nullptr;
+  static inline player* PL = nullptr;
 
   static void reflect(eng::Reflector<G>& r);
 
@@ -347,6 +363,47 @@ class G : public eng::Behaviour<G> {
   static int cod(int I);
   static int decod(int I);
 
+  // Turn cycle (G_turn.cpp).
+  // Appends one turn's events in their fixed order.
+  void start_turn();
+  // Reads the hero's input and starts a move or an attack.
+  void control_hero();
+  // True when OBJ may not enter Vto; false when it may, after carrying out
+  // what entering means (collect, open, push, swap).
+  bool check_Vto(obj* OBJ, eng::Vec3 Vto);
+  // The grid direction nearest to MoveDir.
+  static eng::Vec3 get_arrow(eng::Vec3 MoveDir);
+  // One of the four directions, each with probability 1/4.
+  static eng::Vec3 rnd_arrow();
+  // Boxed in by fixed objects with an enemy among them.
+  bool is_stuck(obj* M);
+  // Queues the checks that open a level (two frames after preparation).
+  void start_level_sequence();
+
+  // Path finding (G_path.cpp).
+  void clear_astar();
+  // The next cell on a shortest route from Vfrom to Oto, or (-1, -1, -1).
+  eng::Vec3 astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_teleport);
+  // Whether Oto can be reached from Vfrom within search_depth steps.
+  bool astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water);
+
+  // Level loading (G_level_loading.cpp).
+  void load_level(const std::string& NAME);
+  void load_level_go(const std::string& NAME);
+  void prepare_level();
+  void build_grid();
+  void clear_level();
+  void prepare_main_menu();
+  void goto_main_menu();
+  void load_next_level();
+  void restart_level();
+  void exit_game();
+  void fin_level();
+  void fin_daily();
+  void hide_share_objs();
+  // Puts the daily level's hero back on its stored cell with its stored items.
+  void resume_daily(grimstep::level& script);
+
   // Sounds and effects (G_sound.cpp).
   // Plays the named clip once on a free channel. Without `multiplay` it is not
   // started again within 0.1 s; `randomize_speed` varies the pitch by 10 %.
@@ -366,6 +423,9 @@ class G : public eng::Behaviour<G> {
 
  protected:
   void on_create() override;
+  void on_start() override;        // game start (G_level_loading.cpp)
+  void on_update() override;       // per-frame turn driver (G_turn.cpp)
+  void on_late_update() override;  // camera follow and shake (G_camera.cpp)
   void on_destroy() override;
   void on_focus(bool has_focus) override;
 

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/progress/player.h"
 
 namespace grimstep {
 
@@ -27,7 +28,7 @@ bool G::hold_back_sound(const std::string& name) {
     muted_sounds.push_back(name);
     return true;
   }
-  return hooks.sound_setting && !hooks.sound_setting();
+  return PL && !PL->enable_sound;
 }
 
 bool G::started_lately(const std::string& name) const {

@@ -1,6 +1,8 @@
 #include "game/core/event_table.h"
 
 #include "game/core/event_handlers_pending.h"
+#include "game/core/level_events.h"
+#include "game/core/move_events.h"
 
 namespace grimstep {
 
@@ -8,14 +10,14 @@ namespace grimstep {
 // (and including the header that declares it).
 std::array<event_row, event_count>& event_table() {
   static std::array<event_row, event_count> rows{{
-      {"EV_move", end_pending_event},
+      {"EV_move", EV_move},
       {"EV_AI_start", end_pending_event},
       {"EV_AI_end", end_pending_event},
       {"EV_hero_attak", end_pending_event},
       {"EV_ene_attak", end_pending_event},
       {"EV_check_npc_lifes", end_pending_event},
       {"EV_bang", end_pending_event},
-      {"EV_velocity", end_pending_event},
+      {"EV_velocity", EV_velocity},
       {"EV_bangs_on_death", end_pending_event},
       {"EV_check_burning", end_pending_event},
       {"EV_check_gates", end_pending_event},
@@ -40,9 +42,9 @@ std::array<event_row, event_count>& event_table() {
       {"EV_show_hiden_ene_focus", end_pending_event},
       {"EV_win_daily", end_pending_event},
       {"EV_show_continue_daily", end_pending_event},
-      {"EV_fade_off", end_pending_event},
-      {"EV_fade_on", end_pending_event},
-      {"EV_load_level", end_pending_event},
+      {"EV_fade_off", EV_fade_off},
+      {"EV_fade_on", EV_fade_on},
+      {"EV_load_level", EV_load_level},
       {"EV_open_daily", end_pending_event},
       {"EV_shake_closed_dail", end_pending_event},
       {"EV_open_lab", end_pending_event},

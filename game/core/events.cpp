@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/event_table.h"
+#include "game/core/shuffle.h"
 
 namespace grimstep {
 
@@ -55,14 +56,7 @@ void events::Insert_after(record rec, const std::string& after) {
 }
 
 std::vector<eng::Vec3> events::ShuffleV3List(std::vector<eng::Vec3>& source) {
-  std::vector<eng::Vec3> shuffled;
-  shuffled.reserve(source.size());
-  while (!source.empty()) {
-    int i = world().random().range(0, static_cast<int>(source.size()));
-    shuffled.push_back(source[i]);
-    source.erase(source.begin() + i);
-  }
-  return shuffled;
+  return take_shuffled(source, world().random());
 }
 
 void events::control_events() {

@@ -72,6 +72,9 @@ class events : public eng::Behaviour<events> {
   std::vector<eng::Vec3> ShuffleV3List(std::vector<eng::Vec3>& source);
   // Runs the head event's handler once; an unknown name leaves the queue standing.
   void control_events();
+  // The checks that follow a slide: gates at once, then triggers and, after a
+  // mine blast, the aims and the AI's end (move_events.cpp).
+  void after_velocity();
 
   // Queue helpers, one per event that takes arguments or a fixed start.
   void add_EV_load_level(const std::string& lvl_name);

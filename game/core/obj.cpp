@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
+#include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/fx/AnimatedUV.h"
 
@@ -208,7 +209,7 @@ void obj::on_destroy() {
     game->check_XEV_ALL_BNG_ON_DEATH();
   }
   if (npc > 0) remove_from(lv.ENE_TARGETS, this);
-  if (hero_hit_door && game->hooks.hero_hit_door) game->hooks.hero_hit_door();
+  if (hero_hit_door && lv.heroS) lv.heroS->hit_door = true;
   if (eye_poison && name == "ene") remove_from(lv.ENES_EYE, this);
   remove_from(lv.ALL_OBJS, this);
   if (dead) {

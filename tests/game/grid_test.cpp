@@ -233,7 +233,10 @@ TEST(GameManagerLifetime, SingletonsComeFromSharesAndLeaveWithTheManager) {
 
     auto node = world.make_detached("GAME");
     G* game = node->add_component<G>();
-    game->shares = {game, cam_root, cam, editor, {}};
+    game->shares.GAME = game;
+    game->shares.CamRoot = cam_root;
+    game->shares.Cam = cam;
+    game->shares.ed = editor;
     game->hide_on_start = {splash, nullptr};
     world.adopt(std::move(node), nullptr);
 

@@ -13,6 +13,7 @@
 #include "engine/curve.h"
 #include "engine/material.h"
 #include "engine/particles.h"
+#include "game/actors/hero.h"
 #include "game/fx/AnimatedUV.h"
 #include "game_world.h"
 
@@ -153,8 +154,8 @@ TEST_F(ObjTest, BurningObjectGivesOffFireInAboutAQuarterOfTheFrames) {
 }
 
 TEST_F(ObjTest, ADoorDestroyedByAnyMeansLetsTheHeroThrough) {
-  int hit_door_calls = 0;
-  game->hooks.hero_hit_door = [&] { ++hit_door_calls; };
+  hero& h = make<hero>("hero", {0, 0, 0});
+  lv().heroS = &h;
   struct Case {
     const char* how;
     std::function<void(obj&)> destroy;
@@ -165,14 +166,14 @@ TEST_F(ObjTest, ADoorDestroyedByAnyMeansLetsTheHeroThrough) {
       {"taken with its parent", [&](obj& o) { world.destroy(o.object()->parent()); }},
   };
   for (const Case& c : cases) {
-    hit_door_calls = 0;
+    h.hit_door = false;
     eng::Object* room = world.create_object("room");
     obj& door = make<obj>("door", {1, 0, 1}, [](obj& o) { o.hero_hit_door = true; }, room);
     make<obj>("crate", {2, 0, 1}, {}, room);
     step();
     c.destroy(door);
     step();
-    EXPECT_EQ(hit_door_calls, 1) << c.how;
+    EXPECT_TRUE(h.hit_door) << c.how;
   }
 }
 

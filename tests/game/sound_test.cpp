@@ -9,6 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/particles.h"
+#include "game/progress/player.h"
 #include "game_world.h"
 
 namespace grimstep {
@@ -16,14 +17,6 @@ namespace {
 
 using eng::Vec3;
 using testing::GameWorld;
-
-// Stands in for the turn driver's per-frame work: steps the muting window.
-class MuteStepper : public eng::Behaviour<MuteStepper> {
- protected:
-  void on_update() override {
-    if (G::GAME) G::GAME->update_mute_sound();
-  }
-};
 
 class SoundTest : public GameWorld {
  protected:
@@ -38,7 +31,6 @@ class SoundTest : public GameWorld {
         g.audio.Asource.emplace_back(
             world.create_object("channel")->add_component<eng::AudioSource>());
     });
-    world.create_object("turn_driver")->add_component<MuteStepper>();
     step();
   }
 
@@ -134,7 +126,10 @@ TEST_F(SoundTest, SoundsRequestedWhileMutedPlayRightAfterWithVariedPitch) {
 }
 
 TEST_F(SoundTest, SoundSettingOffSilencesEverythingAndDropsTheDeferred) {
-  game->hooks.sound_setting = [] { return false; };
+  player* settings = world.create_object("player")->add_component<player>();
+  settings->enable_sound = false;
+  game->shares.PL = settings;
+  game->set_all();
   game->play_sound("coin");
   game->play_sound_pitch("door", 2);
   EXPECT_TRUE(playing().empty());

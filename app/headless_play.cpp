@@ -1,0 +1,182 @@
+#include "app/headless_play.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/game_setup.h"
+#include "app/input_script.h"
+#include "app/state_dump.h"
+#include "engine/camera.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/progress/player.h"
+
+namespace app {
+
+namespace {
+
+using grimstep::G;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+// Starting the game, and then the level, each take a handful of frames; one
+// that has not happened within ten seconds of play never will.
+constexpr long kStartFrames = 600;
+// How long a turn still playing after the script is waited for.
+constexpr long kSettleFrames = 3600;
+// Every play runs on this date, so that dated content replays the same.
+constexpr eng::DateTime kPlayDate{2024, 1, 1, 12, 0, 0};
+
+std::vector<InputCommand> read_script(const std::string& path) {
+  if (path.empty()) return {};
+  std::string text;
+  if (!eng::read_file(path, text)) throw PlayError("cannot read the input script " + path);
+  return parse_input_script(text, path);
+}
+
+class Play {
+ public:
+  explicit Play(const Options& options) : options_(options) {}
+
+  std::string run() {
+    const std::vector<InputCommand> script = read_script(options_.input);
+    world_.set_clock(std::make_unique<eng::FixedClock>(kPlayDate));
+    world_.random().seed(options_.seed.value_or(0));
+    if (!options_.data_dir.empty()) {
+      world_.app().data_dir = options_.data_dir;
+      open_store(world_, options_.data_dir);
+    }
+    load_game(world_, content_dir_of(options_));
+    if (!G::GAME) throw PlayError("the main scene has no game manager");
+    if (!world_.store()) skip_first_start_screens();
+    start_level();
+    for (const InputCommand& command : script) {
+      if (capped_) break;
+      play(command);
+    }
+    step_until([&] { return idle(); }, kSettleFrames);
+    return state_dump_json(world_);
+  }
+
+ private:
+  // One frame; false once the run has used up its --frames.
+  bool step() {
+    if (options_.frames && static_cast<long>(world_.time().frame) >= *options_.frames) {
+      capped_ = true;
+      return false;
+    }
+    world_.step(kFrameTime);
+    return true;
+  }
+
+  // Steps at least once, until `done` holds; false when `limit` frames or
+  // the run's frames ran out first.
+  bool step_until(const std::function<bool()>& done, long limit) {
+    for (long n = 0; n < limit; ++n) {
+      if (!step()) return false;
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  // Between turns, with no level load on its way.
+  bool idle() const {
+    const G* game = G::GAME;
+    return game && G::EV && G::EV->EVS.empty() && game->prepare_level_request == 0 &&
+           game->first_end_phase == 0;
+  }
+
+  bool level_started() const {
+    const G* game = G::GAME;
+    return idle() && game->level.lvl && game->level.name == options_.level;
+  }
+
+  std::string queue_text() const {
+    std::string text;
+    if (G::EV)
+      for (const auto& ev : G::EV->EVS) text += (text.empty() ? "" : " ") + ev->name;
+    return text.empty() ? "nothing" : text;
+  }
+
+  // Without a store the player would be a new one; a script plays a level,
+  // so its player is one who has started the game before: no first level
+  // forced on it and no controls screen in the way.
+  static void skip_first_start_screens() {
+    if (!G::PL) return;
+    G::PL->start_from_first_lvl = false;
+    G::PL->first_ask_control = true;
+  }
+
+  // The game's own start (the menu, or the first level on a first start)
+  // settles before the level is loaded, so that it cannot replace the level.
+  void start_level() {
+    if (!world_.can_load_scene(options_.level)) throw PlayError("no level named '" + options_.level + "'");
+    if (!step_until([&] { return idle(); }, kStartFrames)) {
+      if (capped_) return;
+      throw PlayError("the game did not settle within " + std::to_string(kStartFrames) +
+                      " frames; the queue holds " + queue_text());
+    }
+    G::GAME->load_level(options_.level);
+    if (!step_until([&] { return level_started(); }, kStartFrames) && !capped_)
+      throw PlayError("level '" + options_.level + "' did not start within " + std::to_string(kStartFrames) +
+                      " frames; the queue holds " + queue_text());
+  }
+
+  void play(const InputCommand& c) {
+    eng::InputState& in = world_.input();
+    using Kind = InputCommand::Kind;
+    switch (c.kind) {
+      case Kind::wait:
+        for (long n = 0; n < c.count; ++n)
+          if (!step()) return;
+        return;
+      case Kind::down:
+        in.set_action(c.name, true);
+        return;
+      case Kind::up:
+        in.set_action(c.name, false);
+        return;
+      case Kind::press:
+        in.set_action(c.name, true);
+        step();
+        in.set_action(c.name, false);
+        return;
+      case Kind::key:
+        in.key_event(c.name, true);
+        step();
+        in.key_event(c.name, false);
+        return;
+      case Kind::tap: {
+        const eng::Vec2 at = screen_point(c);
+        in.pointer_event(at, true);
+        step();
+        in.pointer_event(at, false);
+        return;
+      }
+    }
+  }
+
+  // Where the main camera shows the centre of the command's cell.
+  eng::Vec2 screen_point(const InputCommand& c) {
+    const eng::Camera* camera = eng::Camera::main(world_);
+    if (!camera)
+      throw PlayError(options_.input + ":" + std::to_string(c.line) + ": no main camera to tap through");
+    return camera->world_to_screen({static_cast<float>(c.x), 0, static_cast<float>(c.z)});
+  }
+
+  const Options& options_;
+  eng::World world_;
+  bool capped_ = false;
+};
+
+}  // namespace
+
+std::string run_headless_play(const Options& options) { return Play(options).run(); }
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// Headless play: starts the game, loads a level, plays an input script into
+// it frame by frame and reports the state afterwards. Scripted scenario
+// tests and bug reproductions run through it; the same options, script and
+// seed always give the same dump.
+
+#include <string>
+
+#include "app/options.h"
+#include "app/play_error.h"
+
+namespace app {
+
+// Plays options.level with the script options.input (none: no input) and
+// the seed options.seed, stepping at 1/60 s: the game starts and settles,
+// the level is loaded and started, the script is played, and the game runs
+// on until the event queue is idle; options.frames caps the whole run.
+// Returns the state dump (state_dump.h). Without options.data_dir the
+// player's store is left out, so earlier runs do not change the play.
+// Throws PlayError or eng::ContentError.
+std::string run_headless_play(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the character component types under their content names.
+
+namespace eng {
+class TypeRegistry;
+}
+
+namespace grimstep {
+
+// hero.
+void register_actors_types(eng::TypeRegistry& registry);
+
+}  // namespace grimstep

@@ -1,0 +1,181 @@
+// Path finding on the grid: breadth-first waves over the four-connected
+// cells with unit steps, bounded by a number of waves. Both searches keep
+// their marks in the cells' `A` field, so they share that scratch state.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/world.h"
+#include "game/core/G.h"
+#include "game/core/obj.h"
+
+namespace grimstep {
+
+namespace {
+
+constexpr int kBlocked = -2;
+constexpr int kUnreached = -1;
+constexpr int kStart = 0;
+constexpr int kChosen = -9;
+
+struct CellIndex {
+  int x = 0;
+  int z = 0;
+};
+
+// The four directions in the order the waves visit them, numbered as the
+// backward walk counts them: 0 x + 1, 1 x - 1, 2 z + 1, 3 z - 1.
+constexpr std::array<CellIndex, 4> kDirections = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+
+struct Find {
+  CellIndex cell;
+  int wave = 0;
+};
+
+// The frontiers of the running search. Kept between calls so that a search
+// reuses their storage instead of allocating every turn; the searches are
+// not re-entrant anyway, since they share the cells' marks.
+struct Frontiers {
+  std::vector<CellIndex> current;
+  std::vector<CellIndex> next;
+};
+
+Frontiers& frontiers() {
+  static Frontiers f;
+  return f;
+}
+
+bool lists(const G::_grid& c, const obj* Oto) { return Oto && eng::contains(c.objs, Oto); }
+
+// Marks every cell -2 when one of its live objects satisfies `blocks`, else -1.
+template <class Blocks>
+void mark_cells(std::vector<std::vector<G::_grid>>& grid, Blocks blocks) {
+  for (auto& column : grid)
+    for (G::_grid& c : column) {
+      const bool blocked = std::any_of(c.objs.begin(), c.objs.end(), [&](const eng::Ref<obj>& r) {
+        const obj* o = r.get();
+        return o && blocks(*o);
+      });
+      c.A = blocked ? kBlocked : kUnreached;
+    }
+}
+
+class Waves {
+ public:
+  explicit Waves(G& game)
+      : grid_(game.level.grid), width_(game.grid_width()), depth_(game.grid_depth()) {}
+
+  bool inside(CellIndex c) const { return c.x >= 0 && c.x < width_ && c.z >= 0 && c.z < depth_; }
+  G::_grid& at(CellIndex c) { return grid_[c.x][c.z]; }
+
+  // Spreads from `start` one wave at a time and stops at the first cell that
+  // lists Oto, blocked or marked already or not. Teleports are followed from
+  // the second wave on, so a teleport under the start is not taken.
+  std::optional<Find> search(CellIndex start, const obj* Oto, int search_depth,
+                             bool use_teleports) {
+    Frontiers& f = frontiers();
+    f.current.clear();
+    f.current.push_back(start);
+    for (int wave = 1; wave <= search_depth; ++wave) {
+      f.next.clear();
+      for (const CellIndex c : f.current) {
+        const G::_grid& from = at(c);
+        if (use_teleports && wave >= 2 && from.use_teleport) {
+          const CellIndex d{from.teleport.x, from.teleport.y};
+          if (reach(d, wave, Oto, f.next)) return Find{d, wave};
+        }
+        for (const CellIndex step : kDirections) {
+          const CellIndex n{c.x + step.x, c.z + step.z};
+          if (reach(n, wave, Oto, f.next)) return Find{n, wave};
+        }
+      }
+      std::swap(f.current, f.next);
+    }
+    return std::nullopt;
+  }
+
+  // Walks back from the found cell through the marks wave - 1, ..., 1 to the
+  // cell next to the start, choosing among equally good predecessors at
+  // random: one draw per step, unless the step goes back through a teleport.
+  CellIndex walk_back(Find found, bool use_teleports, eng::Random& random) {
+    CellIndex s = found.cell;
+    for (int n = found.wave; n >= 1; --n) {
+      if (use_teleports && at(s).use_teleport) {
+        const CellIndex partner{at(s).teleport.x, at(s).teleport.y};
+        if (inside(partner) && at(partner).A == n) {
+          s = partner;
+          continue;
+        }
+      }
+      const int r = random.range(0, 4);
+      for (int k = 1; k <= 4; ++k) {
+        const CellIndex step = kDirections[(r + k) % 4];
+        const CellIndex neighbour{s.x + step.x, s.z + step.z};
+        if (inside(neighbour) && at(neighbour).A == n) {
+          s = neighbour;
+          break;
+        }
+      }
+    }
+    return s;
+  }
+
+ private:
+  // Gives a free, unreached cell the wave's mark and queues it; true when the
+  // cell lists Oto. Cells outside the grid are skipped.
+  bool reach(CellIndex c, int wave, const obj* Oto, std::vector<CellIndex>& next) {
+    if (!inside(c)) return false;
+    G::_grid& cell = at(c);
+    if (cell.A == kUnreached) {
+      cell.A = wave;
+      next.push_back(c);
+    }
+    return lists(cell, Oto);
+  }
+
+  std::vector<std::vector<G::_grid>>& grid_;
+  int width_;
+  int depth_;
+};
+
+}  // namespace
+
+void G::clear_astar() {
+  mark_cells(level.grid, [](const obj& o) { return !o.moveable && !o.hide_from_get_obj; });
+}
+
+eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_teleport) {
+  const eng::Vec3 none{-1, -1, -1};
+  _grid* start = cell(Vfrom);
+  if (!start) return none;
+  clear_astar();
+  start->A = kStart;
+  if (search_depth < 1) return none;
+
+  Waves waves(*this);
+  const bool use_teleports = !ignore_teleport;
+  const std::optional<Find> found =
+      waves.search({start->X, start->Z}, Oto, search_depth, use_teleports);
+  if (!found) return none;
+  const CellIndex step = waves.walk_back(*found, use_teleports, world().random());
+  waves.at(step).A = kChosen;
+  return {static_cast<float>(step.x), 0, static_cast<float>(step.z)};
+}
+
+bool G::astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water) {
+  _grid* start = cell(Vfrom);
+  if (!start) return false;
+  // Fixed objects that block sight block, and so does water unless ignored.
+  mark_cells(level.grid, [ignor_water](const obj& o) {
+    return (o.aim_block && !o.moveable && !o.hide_from_get_obj) ||
+           (o.name == "hole" && !ignor_water);
+  });
+  start->A = kStart;
+  if (search_depth < 1) return false;
+  return Waves(*this).search({start->X, start->Z}, Oto, search_depth, false).has_value();
+}
+
+}  // namespace grimstep

@@ -1,0 +1,51 @@
+#include "game/progress/helppoint.h"
+
+#include "engine/object.h"
+#include "engine/reflect.h"
+#include "engine/ui_widgets.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/obj.h"
+#include "game/progress/level.h"
+#include "game/ui/nui.h"
+
+namespace grimstep {
+
+void helppoint::reflect(eng::Reflector<helppoint>& r) {
+  r.field("HELP_IMG", &helppoint::HELP_IMG)
+      .field("need_open_helppoint", &helppoint::need_open_helppoint)
+      .field("oppened", &helppoint::oppened)
+      .method("open_helppoint", &helppoint::open_helppoint);
+}
+
+void helppoint::on_create() {
+  if (G::GAME) add_once(G::GAME->level.HELPPOINTS, this);
+}
+
+void helppoint::on_destroy() {
+  if (G::GAME) remove_from(G::GAME->level.HELPPOINTS, this);
+}
+
+void helppoint::open_helppoint() {
+  if (!HELP_IMG.empty()) need_open_helppoint = true;
+}
+
+bool helppoint::player_alive() {
+  const G::_level& lv = G::GAME->level;
+  if (const obj* hero = lv.heroO.get(); hero && hero->life > 0) return true;
+  const obj* steered = lv.lvl ? lv.lvl->controlable_ene.get() : nullptr;
+  return steered && steered->life > 0;
+}
+
+void helppoint::on_update() {
+  if (!need_open_helppoint || !G::GAME || !G::EV || !G::EV->EVS.empty()) return;
+  need_open_helppoint = false;
+  if (!player_alive() || !G::NUI) return;
+  if (eng::Image* picture = G::NUI->helppoint_image.get()) picture->set_sprite(HELP_IMG);
+  if (oppened && oppened->active_self())
+    G::NUI->show_group("helppoint");
+  else
+    G::NUI->show_group("helppoint_shop");
+}
+
+}  // namespace grimstep

@@ -1,0 +1,299 @@
+#include "game/progress/player.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/kv_store.h"
+#include "engine/object.h"
+#include "engine/platform.h"
+#include "engine/reflect.h"
+#include "engine/world.h"
+#include "game/core/Fobj.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/obj.h"
+#include "game/progress/check_point.h"
+#include "game/progress/helppoint.h"
+#include "game/ui/nui.h"
+
+namespace grimstep {
+
+namespace {
+
+// Start positions are whole cells; this only absorbs float noise.
+constexpr float kSamePosition = 0.01f;
+
+bool listed(const std::vector<eng::Vec3>& positions, eng::Vec3 p) {
+  return std::any_of(positions.begin(), positions.end(),
+                     [p](eng::Vec3 q) { return eng::distance(p, q) < kSamePosition; });
+}
+
+// Takes a grid object out of the level at once, so that later lookups in
+// the same frame no longer meet it, and destroys its scene object.
+void take_away(obj& o) {
+  G* game = G::GAME;
+  game->grid_remove_obj(o.Vto, &o);
+  remove_from(game->level.OBJS, &o);
+  o.world().destroy(o.object());
+}
+
+// The checkpoint tile on the cell of pos, or nullptr.
+Fobj* checkpoint_tile_at(eng::Vec3 pos) {
+  G::_grid* cell = G::GAME->cell(pos);
+  if (!cell) return nullptr;
+  for (const auto& f : cell->Fobjs)
+    if (f && f->is_checkpoint) return f.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void player::_global_progress::reflect(eng::Reflector<_global_progress>& r) {
+  r.field("level", &_global_progress::level)
+      .field("level_group", &_global_progress::level_group)
+      .field("count", &_global_progress::count)
+      .field("pos", &_global_progress::pos);
+}
+
+void player::reflect(eng::Reflector<player>& r) {
+  r.field("cur_level", &player::cur_level)
+      .field("cur_levels_group", &player::cur_levels_group)
+      .field("cur_hero", &player::cur_hero)
+      .field("MAX_LIFE", &player::MAX_LIFE)
+      .field("use_move_hold", &player::use_move_hold)
+      .field("coins", &player::coins)
+      .field("checkpoint_cost", &player::checkpoint_cost)
+      .field("ad_rewarded_cost", &player::ad_rewarded_cost)
+      .field("fin_daily_cost", &player::fin_daily_cost)
+      .field("helppoint_cost", &player::helppoint_cost)
+      .field("enable_sound", &player::enable_sound)
+      .field("enable_music", &player::enable_music)
+      .field("enable_dpad", &player::enable_dpad)
+      .field("flip_control", &player::flip_control)
+      .field("hold_orientation", &player::hold_orientation)
+      .field("first_ask_control", &player::first_ask_control)
+      .field("use_checkpoint", &player::use_checkpoint)
+      .field("checkpoint", &player::checkpoint)
+      .field("total_lvl_victims", &player::total_lvl_victims)
+      .field("saved_lvl_victims", &player::saved_lvl_victims)
+      .field("total_lvl_coins", &player::total_lvl_coins)
+      .field("saved_lvl_coins", &player::saved_lvl_coins)
+      .field("dead_victims", &player::dead_victims)
+      .field("dead_victims_CP", &player::dead_victims_CP)
+      .field("open_victims", &player::open_victims)
+      .field("open_victims_CP", &player::open_victims_CP)
+      .field("evaq_victims", &player::evaq_victims)
+      .field("evaq_victims_CP", &player::evaq_victims_CP)
+      .field("use_last_pos", &player::use_last_pos)
+      .field("last_pos", &player::last_pos)
+      .field("items", &player::items)
+      .field("default_resolution", &player::default_resolution)
+      .field("daily_open", &player::daily_open)
+      .field("start_from_first_lvl", &player::start_from_first_lvl)
+      .field("opened_coins", &player::opened_coins)
+      .field("opened_checkpoints", &player::opened_checkpoints)
+      .field("opened_helppoints", &player::opened_helppoints)
+      .field("saved_npc", &player::saved_npc)
+      .field("saved_npc_count", &player::saved_npc_count)
+      .field("daily_ability_info_open", &player::daily_ability_info_open)
+      .field("_FirstDailyDate", &player::_FirstDailyDate);
+}
+
+void player::on_create() {
+  coins = G::cod(coins);
+  FirstDailyDate = {2017, 1, 23};
+}
+
+void player::store_progress() {
+  // Written through save_load once persistence exists.
+}
+
+void player::clear_local() {
+  use_checkpoint = false;
+  dead_victims.clear();
+  dead_victims_CP.clear();
+  open_victims.clear();
+  open_victims_CP.clear();
+  evaq_victims.clear();
+  evaq_victims_CP.clear();
+}
+
+void player::set_global() {
+  G* game = G::GAME;
+  if (!game) return;
+  G::_level& lv = game->level;
+  dead_victims.clear();
+  open_victims.clear();
+  evaq_victims.clear();
+  total_lvl_coins = 0;
+  saved_lvl_coins = 0;
+  eng::drop_gone(lv.VICTIMS);
+  total_lvl_victims = static_cast<int>(lv.VICTIMS.size());
+  saved_lvl_victims = 0;
+  // Coins and victims hidden in boxes join these counts with the boxes.
+  for (const auto& o : lv.OBJS)
+    if (o && o->name == "coin") ++total_lvl_coins;
+  remove_collected_coins(game->main_lvlname());
+  unlock_all_level_checkpoints();
+}
+
+void player::remove_collected_coins(const std::string& level_name) {
+  for (const _global_progress& coin : opened_coins) {
+    if (coin.level != level_name) continue;
+    obj* o = G::GAME->get_obj(coin.pos);
+    if (!o || (o->name != "coin" && o->name != "box")) continue;
+    take_away(*o);
+    ++saved_lvl_coins;
+  }
+}
+
+void player::unlock_all_level_checkpoints() {
+  if (!G::GAME) return;
+  for (const auto& f : G::GAME->level.FOBJS)
+    if (f && f->is_checkpoint) f->is_checkpoint->set_opened(true);
+}
+
+void player::load_checkpoint() {
+  dead_victims = dead_victims_CP;
+  evaq_victims = evaq_victims_CP;
+  open_victims = open_victims_CP;
+  G* game = G::GAME;
+  obj* hero_obj = game ? game->level.heroO.get() : nullptr;
+  if (!hero_obj) return;
+  game->grid_remove_obj(hero_obj->Vto, hero_obj);
+  hero_obj->pos2(checkpoint);
+
+  Fobj* tile = checkpoint_tile_at(checkpoint);
+  if (!tile) return;
+  std::vector<eng::Object*> targets;
+  for (const auto& t : tile->Targets)
+    if (t) targets.push_back(t.get());
+  for (eng::Object* t : targets)
+    if (obj* o = t->get_component<obj>(); o && o->name == "victim" && listed(dead_victims, o->Vstart))
+      take_away(*o);
+
+  const check_point& cp = *tile->is_checkpoint;
+  if (hero* h = game->level.heroS.get()) {
+    if (hero::_item* jet = h->item("jetpack"); jet && cp.empty_jetpack) jet->count = 0;
+    const std::pair<const char*, bool> switches[] = {
+        {"shotgun", cp.shotgun_enable}, {"grenade", cp.grenade_enable}, {"jetpack", cp.jetpack_enable}};
+    for (const auto& [name, enable] : switches)
+      if (hero::_item* it = h->item(name)) it->enable = enable;
+  }
+  restore_behind_checkpoint(*tile->object(), targets);
+}
+
+void player::restore_behind_checkpoint(eng::Object& tile, const std::vector<eng::Object*>& targets) {
+  G* game = G::GAME;
+  for (eng::Object* t : targets) {
+    if (t->destroy_pending()) continue;  // a dead victim taken away above
+    obj* o = t->get_component<obj>();
+    if (o && o->name == "victim") {
+      if (listed(evaq_victims_CP, o->Vstart)) {
+        ++saved_lvl_victims;
+        take_away(*o);
+      } else if (listed(open_victims_CP, o->Vstart)) {
+        place_next_to_checkpoint(*o);
+      }
+    } else if (o && o->use_checkpoint_place) {
+      game->grid_remove_obj(o->Vto, o);
+      o->pos2(o->checkpoint_place);
+    } else {
+      // Consoles behind the checkpoint are to be marked hacked here, and
+      // broken floor to leave a hole, once consoles and holes exist.
+      if (o)
+        take_away(*o);
+      else
+        world().destroy(t);
+    }
+  }
+  world().destroy(&tile);
+}
+
+void player::place_next_to_checkpoint(obj& victim) {
+  G* game = G::GAME;
+  std::vector<eng::Vec3> around = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
+  if (G::EV) around = G::EV->ShuffleV3List(around);
+  for (eng::Vec3 step : around) {
+    const eng::Vec3 cell = checkpoint + step;
+    if (game->out_of_world(cell) || game->get_obj(cell)) continue;
+    // The start position names the victim across reloads; it must survive the move.
+    const eng::Vec3 start = victim.Vstart;
+    game->grid_remove_obj(victim.Vto, &victim);
+    victim.pos2(cell);
+    victim.Vstart = start;
+    return;
+  }
+}
+
+void player::load_helppoint() {
+  G* game = G::GAME;
+  if (!game) return;
+  const std::string level_name = game->main_lvlname();
+  for (const _global_progress& bought : opened_helppoints) {
+    if (bought.level != level_name) continue;
+    const eng::Vec3 cell = G::grid_pos(bought.pos);
+    for (const auto& h : game->level.HELPPOINTS) {
+      const eng::Vec3 at = h ? G::grid_pos(h->object()->position()) : eng::Vec3{};
+      if (!h || at.x != cell.x || at.z != cell.z) continue;
+      if (h->oppened) h->oppened->set_active(true);
+      break;
+    }
+  }
+}
+
+void player::prepare_daily() {
+  CurDate = world().clock().now();
+  today = {CurDate.year, CurDate.month, CurDate.day};
+}
+
+void player::add_coin(eng::Vec3 V3, const std::string& LVLname) {
+  opened_coins.push_back({LVLname, 0, 0, V3});
+  ++saved_lvl_coins;
+  ++coins;  // one more coin on the encoded balance is one more coin decoded
+  // The main menu's coin statistics refresh here once the level select exists.
+  store_progress();
+}
+
+void player::add_opened_victims() {
+  if (!G::GAME) return;
+  const std::string level_name = G::GAME->main_lvlname();
+  const auto best = std::find_if(saved_npc.begin(), saved_npc.end(),
+                                 [&](const _global_progress& p) { return p.level == level_name; });
+  if (best != saved_npc.end())
+    best->count = std::max(best->count, saved_lvl_victims);
+  else
+    saved_npc.push_back({level_name, cur_levels_group, saved_lvl_victims, {}});
+}
+
+void player::check_rate_before_fin_screen() {
+  G* game = G::GAME;
+  if (!game) return;
+  add_opened_victims();
+  // The result texts and the per-level statistics are filled and stored
+  // here once the level select exists.
+  const std::string level_name = game->main_lvlname();
+  if (cur_levels_group >= 0 && cur_levels_group < static_cast<int>(game->levels_group.size())) {
+    const G::_levels_group& episode = game->levels_group[cur_levels_group];
+    const auto slot = std::find(episode.levels.begin(), episode.levels.end(), level_name);
+    if (slot != episode.levels.end()) {
+      const auto i = static_cast<size_t>(slot - episode.levels.begin());
+      game->level.lvl_N = static_cast<int>(i);
+      eng::KvStore* store = world().store();
+      // Without a store the request could not be remembered, so it is not made.
+      if (episode.rate_ask[i] && store) {
+        const std::string key = "rate_lg" + std::to_string(cur_levels_group) + "_" + level_name +
+                                "_V" + world().app().version;
+        if (!store->has(key)) {
+          if (G::NUI) G::NUI->show_group("rate_game_1");
+          store->set_int(key, 0);
+          return;
+        }
+      }
+    }
+  }
+  if (G::NUI) G::NUI->show_group("fin_level_screen");
+}
+
+}  // namespace grimstep

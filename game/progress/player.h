@@ -1,0 +1,121 @@
+#pragma once
+// Everything the game remembers about the person playing: the coin
+// balance, the selected episode and character, the settings, the current
+// level run's counters and victim lists, the checkpoint to restart from,
+// the coins, checkpoints and hints bought or collected in each level, and
+// the dates of the daily challenge.
+
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "game/actors/hero.h"
+
+namespace eng {
+template <class T>
+class Reflector;
+}
+
+namespace grimstep {
+
+class player : public eng::Behaviour<player> {
+ public:
+  // One remembered fact about a level.
+  struct _global_progress {
+    std::string level;    // the level's main name (variants share it)
+    int level_group = 0;  // the episode
+    int count = 0;        // victims rescued, where a count is kept
+    eng::Vec3 pos;        // a position on the board
+
+    static void reflect(eng::Reflector<_global_progress>& r);
+  };
+
+  int cur_level = 1;  // old single progress number, read when an old store is migrated
+  int cur_levels_group = 0;  // the current episode
+  int cur_hero = 0;          // the selected character
+  int MAX_LIFE = 2;
+  bool use_move_hold = false;  // held directions keep moving the hero
+  int coins = 0;  // the balance, held encoded (G::cod); content gives it plain
+  std::vector<int> checkpoint_cost;  // per episode: coins for a locked checkpoint
+  int ad_rewarded_cost = 7;
+  int fin_daily_cost = 13;
+  std::vector<int> helppoint_cost;  // per episode: coins for a hint
+  bool enable_sound = true;
+  bool enable_music = true;
+  bool enable_dpad = false;
+  bool flip_control = false;
+  int hold_orientation = 0;  // 0 free, 1 landscape, 2 portrait
+  bool first_ask_control = false;  // the controls screen was offered once
+  bool use_checkpoint = false;     // the next preparation of this level restarts at `checkpoint`
+  eng::Vec3 checkpoint;            // the hero's position at the last checkpoint
+  int total_lvl_victims = 0;
+  int saved_lvl_victims = 0;
+  int total_lvl_coins = 0;
+  int saved_lvl_coins = 0;  // this run's and earlier runs' coins of the level
+  // Victims by their start positions: killed, following the hero and
+  // evacuated in this run, each with its copy taken at the last checkpoint.
+  std::vector<eng::Vec3> dead_victims;
+  std::vector<eng::Vec3> dead_victims_CP;
+  std::vector<eng::Vec3> open_victims;
+  std::vector<eng::Vec3> open_victims_CP;
+  std::vector<eng::Vec3> evaq_victims;
+  std::vector<eng::Vec3> evaq_victims_CP;
+  bool use_last_pos = false;  // the next preparation of the daily level resumes at last_pos
+  eng::Vec3 last_pos;
+  std::vector<hero::_item> items;  // the hero's items saved for the daily resume
+  eng::Vec2 default_resolution;
+  bool daily_open = false;
+  bool start_from_first_lvl = true;  // the very first start goes straight into "lvl_1"
+  std::vector<_global_progress> opened_coins;        // every coin collected
+  std::vector<_global_progress> opened_checkpoints;  // every checkpoint bought
+  std::vector<_global_progress> opened_helppoints;   // every hint bought
+  std::vector<_global_progress> saved_npc;           // per level: the best rescue count
+  int saved_npc_count = 0;  // rescued victims of the current episode
+  bool daily_ability_info_open = false;
+  std::string _FirstDailyDate = "01/23/2017";
+  eng::DateTime FirstDailyDate{2017, 1, 23};  // the earliest playable daily
+  eng::DateTime CurDate;                       // the date whose daily is selected
+  eng::DateTime today;                         // the calendar day the game last saw
+  eng::DateTime CurDailyStartDate;             // when the current daily run started
+
+  static void reflect(eng::Reflector<player>& r);
+
+  // Forgets the current level's checkpoint state: loading a level by name.
+  void clear_local();
+  // Starts the run's counters once the level's grid is built.
+  void set_global();
+  // Restarts the run at the checkpoint: the level has just been reloaded.
+  void load_checkpoint();
+  // Shows the hints bought in this level.
+  void load_helppoint();
+  // Makes every checkpoint of the level usable without paying.
+  void unlock_all_level_checkpoints();
+  // Selects today's daily challenge.
+  void prepare_daily();
+  // Records a collected coin and adds it to the balance.
+  void add_coin(eng::Vec3 V3, const std::string& LVLname);
+  // Keeps the best rescue count of the level.
+  void add_opened_victims();
+  // The level finish routine: records the results, then asks once per level
+  // and version for a rating where the episode wants one, or shows the
+  // finish screen.
+  void check_rate_before_fin_screen();
+
+ protected:
+  void on_create() override;
+
+ private:
+  // Writes the progress through the persistence layer, once it exists.
+  void store_progress();
+  // Destroys collected coins (and boxes that held them) of earlier runs.
+  void remove_collected_coins(const std::string& level_name);
+  // Places the victims, objects and consoles behind the checkpoint tile as
+  // they were when the checkpoint was taken.
+  void restore_behind_checkpoint(eng::Object& tile, const std::vector<eng::Object*>& targets);
+  // Stands a victim that was following the hero next to the checkpoint.
+  void place_next_to_checkpoint(obj& victim);
+};
+
+}  // namespace grimstep

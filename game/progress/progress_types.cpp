@@ -1,0 +1,20 @@
+#include "game/progress/progress_types.h"
+
+#include "engine/reflect.h"
+#include "game/progress/check_point.h"
+#include "game/progress/helppoint.h"
+#include "game/progress/level.h"
+#include "game/progress/player.h"
+#include "game/progress/start_hero_life_count.h"
+
+namespace grimstep {
+
+void register_progress_types(eng::TypeRegistry& registry) {
+  registry.add<level>("level");
+  registry.add<check_point>("check_point");
+  registry.add<helppoint>("helppoint");
+  registry.add<start_hero_life_count>("start_hero_life_count");
+  registry.add<player>("player");
+}
+
+}  // namespace grimstep

@@ -1,0 +1,76 @@
+#pragma once
+// The UI screen manager: the whole interface is a set of named screen groups
+// under one root, of which one (or none) is current. Game code switches
+// screens by name through show_group; the manager keeps a short history for
+// going back and a delayed show. It also holds the references to screen
+// widgets that other components fill or read.
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace eng {
+class Image;
+class Object;
+template <class T>
+class Reflector;
+}  // namespace eng
+
+namespace grimstep {
+
+class cutscene;
+
+class nui : public eng::Behaviour<nui> {
+ public:
+  // The holder the level's cutscene is copied into.
+  struct _cutscene {
+    eng::Ref<eng::Object> cutscene;
+    eng::Ref<eng::Object> back_button;
+    eng::Ref<eng::Object> _root;  // parent of the current cutscene copy
+    eng::Ref<grimstep::cutscene> cur_cutscene;  // set in code when a level places its cutscene
+    eng::Ref<eng::Object> hend;
+    eng::Ref<eng::Image> hend_im;
+
+    static void reflect(eng::Reflector<_cutscene>& r);
+  };
+
+  // How many names the history keeps for going back.
+  static constexpr size_t kHistoryLength = 10;
+  // Frames delay_show_group waits.
+  static constexpr int kDelayFrames = 3;
+
+  std::string cur_group;   // the current group; "" = none
+  std::string last_group;  // the group current before the last switch
+  eng::Ref<eng::Object> nui_groups_root;  // its children are the groups, named after them
+  std::vector<std::string> history;       // names passed to show_group, oldest first
+  std::string delay_show_group_name;
+  int delay_show_group_int = 0;  // frames left before the delayed show; 0 = none pending
+  eng::Ref<eng::Image> helppoint_image;  // the picture of the help point screens
+  _cutscene cutscene;
+  eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
+  eng::Ref<eng::Object> tutor_attak;  // tutorial hint: how to attack
+
+  static void reflect(eng::Reflector<nui>& r);
+
+  // Switches to the group `name` ("" = none) and records it in the history;
+  // nothing happens when it is the current group already.
+  void show_group(const std::string& name);
+  // Goes back one step in the history.
+  void previous_group();
+  // Shows `name` on the third frame from now; a second call restarts the count.
+  void delay_show_group(const std::string& name);
+  // Hides every group and shows the current one.
+  void show_cur();
+  // Destroys every child of the cutscene holder.
+  void clear_cutscene_holder();
+  // Hides the move and attack hints. The item hint joins them with the tutorial.
+  void hide_tutor_hints();
+
+ protected:
+  void on_create() override;
+  void on_update() override;
+};
+
+}  // namespace grimstep

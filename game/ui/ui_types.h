@@ -1,0 +1,13 @@
+#pragma once
+// Registers the user-interface component types under their content names.
+
+namespace eng {
+class TypeRegistry;
+}
+
+namespace grimstep {
+
+// nui.
+void register_ui_types(eng::TypeRegistry& registry);
+
+}  // namespace grimstep

@@ -1,0 +1,179 @@
+// Headless play end to end: every scenario of tests/data/play is played on
+// its level and its dump is checked; plus the runner's own promises (the
+// same run gives the same dump, --frames caps the run, faults are named).
+//
+// A scenario is NAME.txt (the input script) with NAME.json beside it:
+//   { "level": "lvl_1", "seed": 1,
+//     "dump": { ...what the dump must hold... },
+//     "absent": { "objects": [ { "name": "coin" } ] } }
+// "dump" is matched as a part of the dump: every key it gives must be there
+// with that value; a list of objects matches when each of its objects
+// matches a different object of the dump's list, in any order. "absent"
+// names lists of the dump in which no object may match the given ones.
+
+#include "app/headless_play.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/content_json.h"
+#include "engine/content_value.h"
+#include "engine/files.h"
+
+namespace {
+
+using eng::ContentValue;
+using Kind = ContentValue::Kind;
+
+const std::string kPlayDir = std::string(GRIMSTEP_TEST_DATA) + "/play";
+
+ContentValue parse(const std::string& text, const std::string& name) {
+  return eng::parse_content(text, name);
+}
+
+ContentValue read_json(const std::string& path) {
+  std::string text;
+  if (!eng::read_file(path, text)) ADD_FAILURE() << "cannot read " << path;
+  return parse(text, path);
+}
+
+// Empty when `actual` holds what `expected` says, else where it differs.
+std::string mismatch(const ContentValue& expected, const ContentValue& actual, const std::string& path);
+
+bool matches(const ContentValue& expected, const ContentValue& actual) {
+  return mismatch(expected, actual, "").empty();
+}
+
+std::string number_text(const ContentValue& v) {
+  return v.kind == Kind::Int ? std::to_string(v.i) : std::to_string(v.f);
+}
+
+std::string mismatch(const ContentValue& expected, const ContentValue& actual, const std::string& path) {
+  if (expected.is_number() && actual.is_number())
+    return expected.number() == actual.number() ? "" : path + ": " + number_text(actual);
+  if (expected.kind != actual.kind) return path + ": a " + ContentValue::kind_name(actual.kind);
+  switch (expected.kind) {
+    case Kind::Null:
+      return "";
+    case Kind::Bool:
+      return expected.b == actual.b ? "" : path + ": " + (actual.b ? "true" : "false");
+    case Kind::String:
+      return expected.s == actual.s ? "" : path + ": \"" + actual.s + "\"";
+    case Kind::Object:
+      for (const auto& [key, value] : expected.members) {
+        const ContentValue* got = actual.find(key);
+        if (!got) return path + "." + key + ": missing";
+        if (std::string m = mismatch(value, *got, path + "." + key); !m.empty()) return m;
+      }
+      return "";
+    case Kind::Array: {
+      const bool of_objects = !expected.items.empty() && expected.items.front().kind == Kind::Object;
+      if (!of_objects) {
+        if (expected.items.size() != actual.items.size())
+          return path + ": " + std::to_string(actual.items.size()) + " entries";
+        for (size_t i = 0; i < expected.items.size(); ++i)
+          if (std::string m =
+                  mismatch(expected.items[i], actual.items[i], path + "[" + std::to_string(i) + "]");
+              !m.empty())
+            return m;
+        return "";
+      }
+      std::vector<bool> used(actual.items.size(), false);
+      for (size_t i = 0; i < expected.items.size(); ++i) {
+        bool found = false;
+        for (size_t j = 0; j < actual.items.size() && !found; ++j)
+          if (!used[j] && matches(expected.items[i], actual.items[j])) used[j] = found = true;
+        if (!found)
+          return path + ": nothing matches entry " + std::to_string(i) + " (line " +
+                 std::to_string(expected.items[i].line) + ")";
+      }
+      return "";
+    }
+    default:
+      return path + ": cannot compare";
+  }
+}
+
+// The scripts of tests/data/play, by name without ".txt".
+std::vector<std::string> scenario_names() {
+  std::vector<std::string> names;
+  for (const std::string& path : eng::list_files(kPlayDir, "txt"))
+    names.push_back(std::filesystem::path(path).stem().string());
+  return names;
+}
+
+app::Options play_options(const std::string& level, const std::string& input = "", int64_t seed = 1) {
+  app::Options o;
+  o.headless = true;
+  o.level = level;
+  o.input = input;
+  o.seed = seed;
+  return o;
+}
+
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, PlaysToTheExpectedState) {
+  const std::string base = kPlayDir + "/" + GetParam();
+  const ContentValue spec = read_json(base + ".json");
+  const ContentValue* level = spec.find("level");
+  ASSERT_TRUE(level && level->kind == Kind::String) << base << ".json names no level";
+  const ContentValue* seed = spec.find("seed");
+  const std::string dump_text =
+      app::run_headless_play(play_options(level->s, base + ".txt", seed ? seed->i : 0));
+  const ContentValue dump = parse(dump_text, "dump");
+
+  if (const ContentValue* expected = spec.find("dump")) {
+    EXPECT_EQ(mismatch(*expected, dump, "dump"), "") << dump_text;
+  }
+  if (const ContentValue* absent = spec.find("absent")) {
+    for (const auto& [list, patterns] : absent->members) {
+      const ContentValue* items = dump.find(list);
+      ASSERT_TRUE(items) << "the dump has no " << list;
+      for (const ContentValue& pattern : patterns.items)
+        for (const ContentValue& item : items->items)
+          EXPECT_FALSE(matches(pattern, item))
+              << list << " still holds what line " << pattern.line << " names:\n" << dump_text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, Scenario, ::testing::ValuesIn(scenario_names()),
+                         [](const auto& info) { return info.param; });
+
+TEST(HeadlessPlay, TheSameRunGivesTheSameDump) {
+  const app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_push_and_swap.txt", 7);
+  EXPECT_EQ(app::run_headless_play(o), app::run_headless_play(o));
+}
+
+TEST(HeadlessPlay, FramesCapTheWholeRun) {
+  app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_push_and_swap.txt");
+  o.frames = 30;
+  const ContentValue dump = parse(app::run_headless_play(o), "dump");
+  EXPECT_EQ(dump.find("frames")->i, 30);
+}
+
+TEST(HeadlessPlay, NamesWhatStopsIt) {
+  const struct {
+    app::Options options;
+    std::string message;
+  } cases[] = {
+      {play_options("lvl_404"), "no level named 'lvl_404'"},
+      {play_options("lvl_1", kPlayDir + "/missing.txt"),
+       "cannot read the input script " + kPlayDir + "/missing.txt"},
+  };
+  for (const auto& c : cases) {
+    try {
+      app::run_headless_play(c.options);
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const app::PlayError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The input script of headless play and the command-line flags that start
+// one: what each line reads as, and the complaint for each bad line.
+
+#include "app/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace {
+
+using app::InputCommand;
+using Kind = InputCommand::Kind;
+
+TEST(InputScript, ReadsEveryCommandAndSkipsComments) {
+  const auto commands = app::parse_input_script(
+      "# a whole-line comment\n"
+      "\n"
+      "wait 12\n"
+      "  down move_up   # held from here\n"
+      "up move_up\n"
+      "press move_left\n"
+      "tap 3 -1\n"
+      "key escape\n",
+      "s.txt");
+  ASSERT_EQ(commands.size(), 6u);
+  EXPECT_EQ(commands[0].kind, Kind::wait);
+  EXPECT_EQ(commands[0].count, 12);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[1].kind, Kind::down);
+  EXPECT_EQ(commands[1].name, "move_up");
+  EXPECT_EQ(commands[2].kind, Kind::up);
+  EXPECT_EQ(commands[3].kind, Kind::press);
+  EXPECT_EQ(commands[3].name, "move_left");
+  EXPECT_EQ(commands[4].kind, Kind::tap);
+  EXPECT_EQ(commands[4].x, 3);
+  EXPECT_EQ(commands[4].z, -1);
+  EXPECT_EQ(commands[5].kind, Kind::key);
+  EXPECT_EQ(commands[5].name, "escape");
+  EXPECT_EQ(commands[5].line, 8);
+}
+
+TEST(InputScript, NamesFileLineAndFault) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"wait 1\njump up\n", "s.txt:2: unknown command 'jump'"},
+      {"wait\n", "s.txt:1: 'wait' takes a frame count"},
+      {"wait 1 2\n", "s.txt:1: 'wait' takes a frame count"},
+      {"wait -3\n", "s.txt:1: 'wait' takes a whole number of frames, got '-3'"},
+      {"wait 2.5\n", "s.txt:1: 'wait' takes a whole number of frames, got '2.5'"},
+      {"press\n", "s.txt:1: 'press' takes an action name"},
+      {"\n\ntap 1\n", "s.txt:3: 'tap' takes a cell: X Z"},
+      {"tap a 2\n", "s.txt:1: 'tap' takes a cell as two whole numbers, got 'a 2'"},
+      {"key # no key\n", "s.txt:1: 'key' takes a key name"},
+  };
+  for (const auto& c : cases) {
+    try {
+      app::parse_input_script(c.text, "s.txt");
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const app::PlayError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(PlayOptions, ReadThePlayFlags) {
+  std::string error;
+  auto o = app::parse_options({"--headless", "--level", "lvl_2", "--input", "in.txt", "--dump-state",
+                               "out.json", "--seed", "-42", "--frames", "90"},
+                              error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->plays_level());
+  EXPECT_EQ(o->level, "lvl_2");
+  EXPECT_EQ(o->input, "in.txt");
+  EXPECT_EQ(o->dump_state, "out.json");
+  EXPECT_EQ(o->seed, -42);
+  EXPECT_EQ(o->frames, 90);
+}
+
+TEST(PlayOptions, PlayFlagsNeedALevel) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--input", "in.txt"}, "--input belongs to a headless play and needs --level"},
+      {{"--dump-state", "d.json"}, "--dump-state belongs to a headless play and needs --level"},
+      {{"--seed", "3"}, "--seed belongs to a headless play and needs --level"},
+      {{"--level", "lvl_1", "--seed", "x"}, "--seed needs a whole number, got 'x'"},
+      {{"--level"}, "--level needs a value"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(app::parse_options(c.args, error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+}  // namespace
