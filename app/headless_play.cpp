@@ -42,9 +42,9 @@ std::vector<InputCommand> read_script(const std::string& path) {
 
 class Play {
  public:
-  explicit Play(const Options& options) : options_(options) {}
+  Play(const Options& options, eng::World& world) : options_(options), world_(world) {}
 
-  std::string run() {
+  std::string run(const std::function<void(eng::World&)>& at_end) {
     const std::vector<InputCommand> script = read_script(options_.input);
     world_.set_clock(std::make_unique<eng::FixedClock>(kPlayDate));
     world_.random().seed(options_.seed.value_or(0));
@@ -61,6 +61,7 @@ class Play {
       play(command);
     }
     step_until([&] { return idle(); }, kSettleFrames);
+    if (at_end) at_end(world_);
     return state_dump_json(world_);
   }
 
@@ -115,6 +116,7 @@ class Play {
 
   // The game's own start (the menu, or the first level on a first start)
   // settles before the level is loaded, so that it cannot replace the level.
+ public:
   void start_level() {
     if (!world_.can_load_scene(options_.level)) throw PlayError("no level named '" + options_.level + "'");
     if (!step_until([&] { return idle(); }, kStartFrames)) {
@@ -128,6 +130,7 @@ class Play {
                       " frames; the queue holds " + queue_text());
   }
 
+ private:
   void play(const InputCommand& c) {
     eng::InputState& in = world_.input();
     using Kind = InputCommand::Kind;
@@ -171,12 +174,17 @@ class Play {
   }
 
   const Options& options_;
-  eng::World world_;
+  eng::World& world_;
   bool capped_ = false;
 };
 
 }  // namespace
 
-std::string run_headless_play(const Options& options) { return Play(options).run(); }
+std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end) {
+  eng::World world;
+  return Play(options, world).run(at_end);
+}
+
+void start_level(eng::World& world, const Options& options) { Play(options, world).start_level(); }
 
 }  // namespace app

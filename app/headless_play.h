@@ -4,10 +4,15 @@
 // tests and bug reproductions run through it; the same options, script and
 // seed always give the same dump.
 
+#include <functional>
 #include <string>
 
 #include "app/options.h"
 #include "app/play_error.h"
+
+namespace eng {
+class World;
+}
 
 namespace app {
 
@@ -17,7 +22,13 @@ namespace app {
 // on until the event queue is idle; options.frames caps the whole run.
 // Returns the state dump (state_dump.h). Without options.data_dir the
 // player's store is left out, so earlier runs do not change the play.
+// `at_end`, when given, sees the world as the play left it (a screenshot).
 // Throws PlayError or eng::ContentError.
-std::string run_headless_play(const Options& options);
+std::string run_headless_play(const Options& options,
+                              const std::function<void(eng::World&)>& at_end = {});
+
+// For a window run: lets the game that `world` holds settle, then loads
+// options.level and steps until it is being played. Throws PlayError.
+void start_level(eng::World& world, const Options& options);
 
 }  // namespace app

@@ -1,20 +1,27 @@
-// Grimstep: starts the world, loads the content and runs the frame loop, or
-// plays a level headless from an input script and dumps the state.
+// Grimstep: starts the world, loads the content and plays in a window, runs
+// headless, plays a level from an input script and dumps the state, or
+// renders a screenshot offscreen.
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/front/board.h"
+#include "app/front/screenshot.h"
+#include "app/front/window.h"
 #include "app/game_setup.h"
 #include "app/headless_play.h"
 #include "app/options.h"
+#include "app/state_dump.h"
 #include "engine/content_value.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "game/content_check.h"
+#include "game/core/G.h"
 
 namespace {
 
@@ -22,6 +29,41 @@ constexpr float kFixedFrameTime = 1.0f / 60.0f;
 // Without a window there is nothing to close the game, so a headless run
 // without --frames stops after this many frames (one minute of play).
 constexpr long kDefaultHeadlessFrames = 3600;
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
+
+// The front end draws the floor, grid lines and borders where the game's
+// grid lies: from cell (0, 0), as wide and deep as the grid.
+void show_board_to_front_end() {
+  front::set_board_finder([](eng::World&) -> std::optional<front::BoardArea> {
+    const grimstep::G* game = grimstep::G::GAME;
+    if (!game || !game->level.lvl || game->level.grid.empty()) return std::nullopt;
+    return front::BoardArea{{0, 0, 0}, game->grid_width(), game->grid_depth()};
+  });
+}
+
+bool write_screenshot(eng::World& world, const std::string& path) {
+  if (front::save_screenshot(world, path, kScreenshotWidth, kScreenshotHeight)) return true;
+  std::fprintf(stderr, "grimstep: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
+
+bool write_dump(eng::World& world, const std::string& path) {
+  if (eng::write_file_atomic(path, app::state_dump_json(world))) return true;
+  std::fprintf(stderr, "grimstep: cannot write %s\n", path.c_str());
+  return false;
+}
+
+// The game in a window; with --level the level is started first, and with
+// --dump-state the state is written when the window closes.
+int run_in_window(eng::World& world, const app::Options& options) {
+  if (options.plays_level()) app::start_level(world, options);
+  front::WindowOptions window;
+  window.max_frames = options.frames.value_or(0);
+  const int status = front::run_window(world, window);
+  if (status == 0 && !options.dump_state.empty() && !write_dump(world, options.dump_state)) return 1;
+  return status;
+}
 
 int run(const app::Options& options) {
   eng::World world;
@@ -30,23 +72,27 @@ int run(const app::Options& options) {
   app::open_store(world, world.app().data_dir);
   app::load_game(world, app::content_dir_of(options));
 
+  if (!options.headless && options.screenshot.empty()) return run_in_window(world, options);
   const long frames = options.frames.value_or(kDefaultHeadlessFrames);
   for (long f = 0; f < frames && !world.app().quit_requested; ++f) world.step(kFixedFrameTime);
+  if (!options.screenshot.empty() && !write_screenshot(world, options.screenshot)) return 1;
   return 0;
 }
 
 // Plays the level and writes the dump to its file, or to standard output.
 int play(const app::Options& options) {
-  const std::string dump = app::run_headless_play(options);
+  bool shot_ok = true;
+  const std::string dump = app::run_headless_play(options, [&](eng::World& world) {
+    if (!options.screenshot.empty()) shot_ok = write_screenshot(world, options.screenshot);
+  });
+  if (!shot_ok) return 1;
   if (options.dump_state.empty()) {
-    std::cout << dump;
+    if (options.screenshot.empty()) std::cout << dump;
     return 0;
   }
-  if (!eng::write_file_atomic(options.dump_state, dump)) {
-    std::fprintf(stderr, "grimstep: cannot write %s\n", options.dump_state.c_str());
-    return 1;
-  }
-  return 0;
+  if (eng::write_file_atomic(options.dump_state, dump)) return 0;
+  std::fprintf(stderr, "grimstep: cannot write %s\n", options.dump_state.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -60,7 +106,8 @@ int main(int argc, char** argv) {
   }
   try {
     if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
-    if (options->plays_level()) return play(*options);
+    show_board_to_front_end();
+    if (options->plays_level() && (options->headless || !options->screenshot.empty())) return play(*options);
     return run(*options);
   } catch (const eng::ContentError& e) {
     std::fprintf(stderr, "grimstep: bad content: %s\n", e.what());

@@ -52,6 +52,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!value(o.input)) return std::nullopt;
     } else if (a == "--dump-state") {
       if (!value(o.dump_state)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--seed") {
       int64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -74,12 +76,17 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         return std::nullopt;
       }
   }
+  if (!o.input.empty() && !o.headless && o.screenshot.empty()) {
+    error = "--input plays a script headless and needs --headless (or --screenshot)";
+    return std::nullopt;
+  }
   return o;
 }
 
 const char* usage() {
   return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-         "       grimstep --headless --level NAME [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n";
+         "       grimstep --headless --level NAME [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n"
+         "       grimstep --screenshot FILE [--level NAME [--input FILE] [--seed N]] [--frames N]\n";
 }
 
 }  // namespace app

@@ -20,6 +20,8 @@ struct Options {
   std::string input;
   std::string dump_state;
   std::optional<int64_t> seed;  // none: 0
+  // Render the last frame offscreen into this PNG instead of opening a window.
+  std::string screenshot;
 
   bool plays_level() const { return !level.empty(); }
 };

@@ -12,9 +12,31 @@ auto has_id(int id) {
 }  // namespace
 
 void ButtonState::feed(bool down) {
-  if (down == held) return;
-  held = down;
-  (down ? pressed : released) = true;
+  if (down) {
+    if (release_pending) {
+      release_pending = false;
+      return;
+    }
+    if (held) return;
+    held = pressed = true;
+    return;
+  }
+  if (!held || release_pending) return;
+  if (pressed) {
+    release_pending = true;
+    return;
+  }
+  held = false;
+  released = true;
+}
+
+void ButtonState::end_frame() {
+  pressed = released = false;
+  if (release_pending) {
+    release_pending = false;
+    held = false;
+    released = true;
+  }
 }
 
 const ButtonState& InputState::button(const Buttons& set, std::string_view name) {

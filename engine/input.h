@@ -28,11 +28,15 @@ struct ButtonState {
   bool held = false;
   bool pressed = false;   // went down this frame
   bool released = false;  // went up this frame
+  // Went up again before the frame that saw it go down was over: a quick tap
+  // still holds for that one frame, so code that reads "held" sees it, and
+  // is let go of when the frame ends.
+  bool release_pending = false;
 
   // A repeated "down" while held, or "up" while not held, changes nothing.
   void feed(bool down);
-  void end_frame() { pressed = released = false; }
-  bool idle() const { return !held && !pressed && !released; }
+  void end_frame();
+  bool idle() const { return !held && !pressed && !released && !release_pending; }
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -11,7 +11,7 @@ PACKAGES=(
   libpng-dev libsqlite3-dev nlohmann-json3-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils)
 fi
 
 $SUDO apt-get update

@@ -38,9 +38,10 @@ TEST(Input, KeyEdgesLastOneFrame) {
       {{true}, {true, false, false}},        // key repeat changes nothing
       {{false}, {false, false, true}},       // released
       {{}, {false, false, false}},           // idle
-      {{true, false}, {false, true, true}},  // a tap between two frames still counts
+      {{true, false}, {true, true, false}},  // a tap between two frames holds for one frame
+      {{}, {false, false, true}},            // and is let go of in the next
       {{false}, {false, false, false}},      // letting go of nothing
-      {{true, false, true}, {true, true, true}},
+      {{true, false, true}, {true, true, false}},  // down, up and down again: still down
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     for (bool down : steps[i].events) in.key_event("a", down);
@@ -80,12 +81,15 @@ TEST(Input, PointerPressMoveAndRelease) {
   EXPECT_TRUE(in.pointer_released());
   in.end_frame();
   EXPECT_FALSE(in.pointer_released());
-  // A quick tap is both pressed and released in the next frame.
+  // A quick tap is down for the next frame and released in the one after.
   in.pointer_event({1, 1}, true);
   in.pointer_event({1, 1}, false);
   EXPECT_TRUE(in.pointer_pressed());
-  EXPECT_TRUE(in.pointer_released());
+  EXPECT_TRUE(in.pointer_down());
+  EXPECT_FALSE(in.pointer_released());
+  in.end_frame();
   EXPECT_FALSE(in.pointer_down());
+  EXPECT_TRUE(in.pointer_released());
 }
 
 TEST(Input, ScrollAddsUpForOneFrame) {

@@ -92,6 +92,7 @@ TEST(PlayOptions, PlayFlagsNeedALevel) {
       {{"--seed", "3"}, "--seed belongs to a headless play and needs --level"},
       {{"--level", "lvl_1", "--seed", "x"}, "--seed needs a whole number, got 'x'"},
       {{"--level"}, "--level needs a value"},
+      {{"--level", "lvl_1", "--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
   };
   for (const auto& c : cases) {
     std::string error;

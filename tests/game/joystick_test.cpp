@@ -77,12 +77,12 @@ TEST_F(JoystickTest, KeyStateReportsHeldDirectionsAndEachStartOnce) {
        {{[](eng::InputState& i, d_pad&) { i.set_action("move_up", true); }, "u... U..."},
         {nothing, "u... ...."},
         {[](eng::InputState& i, d_pad&) { i.set_action("move_up", false); }, ".... ...."}}},
-      {"an action tapped within one frame starts without being held",
+      {"an action tapped within one frame is held for that frame",
        {{[](eng::InputState& i, d_pad&) {
            i.set_action("move_left", true);
            i.set_action("move_left", false);
          },
-         ".... ..L."},
+         "..l. ..L."},
         {nothing, ".... ...."}}},
       {"a held axis starts once",
        {{[](eng::InputState& i, d_pad&) { i.set_axis("move_horizontal", 0.8f); }, "...r ...R"},

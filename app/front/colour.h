@@ -1,0 +1,32 @@
+#pragma once
+// Engine colours (floats 0..1) as SDL draws them (bytes).
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "engine/math.h"
+
+namespace front {
+
+// One channel, clamped to 0..1 and rounded to a byte.
+inline uint8_t to_byte(float v) { return static_cast<uint8_t>(eng::clamp01(v) * 255.0f + 0.5f); }
+
+inline SDL_Color to_sdl(eng::Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
+
+// Channel by channel, alpha included: how tints and button states combine.
+inline eng::Color multiply(eng::Color a, eng::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+inline void set_draw_colour(SDL_Renderer* renderer, eng::Color c) {
+  const SDL_Color s = to_sdl(c);
+  SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+}
+
+// Colour and alpha modulation of a texture for one copy.
+inline void set_texture_colour(SDL_Texture* texture, eng::Color c) {
+  const SDL_Color s = to_sdl(c);
+  SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(texture, s.a);
+}
+
+}  // namespace front

@@ -1,0 +1,188 @@
+#include "app/front/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/front/colour.h"
+#include "app/front/ui_painter.h"
+#include "engine/camera.h"
+#include "engine/material.h"
+#include "engine/particles.h"
+#include "engine/platform.h"
+#include "engine/ui_widgets.h"
+#include "engine/world.h"
+
+namespace front {
+
+namespace {
+
+constexpr eng::Color kWhite{1, 1, 1, 1};
+
+// The colour a material paints with: both colour slots, alpha included.
+eng::Color material_colour(const eng::Material* m) {
+  return m ? multiply(m->colour(eng::Material::kColour), m->colour(eng::Material::kTint)) : kWhite;
+}
+
+// The sheet a renderer draws from: its material's main texture (skins swap
+// it), else the renderer's own sheet.
+const std::string& sheet_name(const eng::Renderer& r) {
+  const eng::Material* m = r.shared_material();
+  return m && !m->main_texture.empty() ? m->main_texture : r.sprite;
+}
+
+// Whether any of `r` is inside the screen; what is not costs no drawing.
+bool on_screen(const SDL_FRect& r, const eng::Screen& s) {
+  return r.x < static_cast<float>(s.width) && r.y < static_cast<float>(s.height) && r.x + r.w > 0 &&
+         r.y + r.h > 0;
+}
+
+// Where a renderer's picture goes. A sprite faces the screen, centred on
+// its object's projected position, so height lifts it up the screen; its
+// height follows the z scale, which the squash-and-stretch wobble of the
+// object's first child changes together with x. A ground quad lies flat
+// and is foreshortened like the board.
+SDL_FRect placement(const eng::Renderer& r, const eng::Camera& camera) {
+  const eng::Object& o = *r.object();
+  const eng::Vec3 p = o.position();
+  const eng::Vec3 s = o.world_scale();
+  const float half_w = r.size.x * std::abs(s.x) * 0.5f;
+  const float half_d = r.size.y * std::abs(s.z) * 0.5f;
+  if (r.shape == eng::Renderer::kQuad) {
+    const eng::Vec2 a = camera.world_to_screen({p.x - half_w, p.y, p.z + half_d});
+    const eng::Vec2 b = camera.world_to_screen({p.x + half_w, p.y, p.z - half_d});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+  }
+  const float ppu = camera.pixels_per_unit();
+  const eng::Vec2 c = camera.world_to_screen(p);
+  return {c.x - half_w * ppu, c.y - half_d * ppu, 2 * half_w * ppu, 2 * half_d * ppu};
+}
+
+// Whole pixels with the edges rounded, so that neighbours meet without gaps.
+SDL_Rect rounded(const SDL_FRect& r) {
+  const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+  return {x, y, static_cast<int>(std::lround(r.x + r.w)) - x, static_cast<int>(std::lround(r.y + r.h)) - y};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
+    : renderer_(renderer), textures_(renderer, asset_dir), text_(renderer) {}
+
+void SceneRenderer::draw(eng::World& world) {
+  if (const eng::Camera* camera = eng::Camera::main(world)) {
+    draw_view(world, *camera);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  draw_ui(world, renderer_, textures_, text_);
+  text_.end_frame();
+  textures_.end_frame();
+}
+
+void SceneRenderer::draw_view(eng::World& world, const eng::Camera& camera) {
+  set_draw_colour(renderer_, camera.background);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer_);
+  if (auto area = find_board(world)) draw_board(renderer_, camera, world.materials(), *area);
+  collect(world, camera);
+  for (const Item& item : items_) draw_item(item, camera);
+}
+
+void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
+  items_.clear();
+  for (const eng::Renderer* r : world.find_all<eng::Renderer>())
+    if (r->visible && r->active_and_enabled())
+      items_.push_back({camera.depth(r->object()->position()) + r->sort_offset,
+                        r->shape == eng::Renderer::kQuad, Item::Kind::Sprite, r, 0, items_.size()});
+  for (const eng::ParticleEmitter* e : world.find_all<eng::ParticleEmitter>()) {
+    const auto& particles = e->particles();
+    for (size_t i = 0; i < particles.size(); ++i)
+      items_.push_back({camera.depth(particles[i].position), false, Item::Kind::Particle, e, i, items_.size()});
+  }
+  for (const eng::TextMesh* t : world.find_all<eng::TextMesh>())
+    if (t->active_and_enabled() && !t->text.empty())
+      items_.push_back({camera.depth(t->object()->position()), false, Item::Kind::Label, t, 0, items_.size()});
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.on_ground != b.on_ground) return a.on_ground;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.order < b.order;
+  });
+}
+
+// A square with its corners cut, from three rectangles that do not overlap:
+// round enough for a spark, and plain fills are the software renderer's
+// cheapest blended drawing.
+void SceneRenderer::draw_particle(const SDL_Rect& r, eng::Color colour) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  set_draw_colour(renderer_, colour);
+  const int cut = r.w / 4;
+  if (cut == 0) {
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  const SDL_Rect parts[] = {
+      {r.x, r.y + cut, cut, r.h - 2 * cut},
+      {r.x + cut, r.y, r.w - 2 * cut, r.h},
+      {r.x + r.w - cut, r.y + cut, cut, r.h - 2 * cut},
+  };
+  SDL_RenderFillRects(renderer_, parts, 3);
+}
+
+void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
+  const eng::Screen& screen = camera.world().screen();
+  switch (item.kind) {
+    case Item::Kind::Sprite: {
+      const auto& r = *static_cast<const eng::Renderer*>(item.source);
+      const eng::Color colour = material_colour(r.shared_material());
+      const SDL_FRect dst = placement(r, camera);
+      if (colour.a <= 0 || !on_screen(dst, screen)) return;
+      const std::string& name = sheet_name(r);
+      if (name.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        set_draw_colour(renderer_, colour);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+      }
+      const SheetTexture& sheet = textures_.sheet(name);
+      const bool mirrored = r.object()->world_scale().x < 0;
+      const SDL_Rect src = material_tile(sheet, r.shared_material(), r.tiles, mirrored);
+      if (textures_.fits_tiles()) {
+        const SDL_Rect whole = rounded(dst);
+        if (SDL_Texture* fitted = textures_.fitted_tile(name, mirrored, src, whole.w, whole.h, to_sdl(colour))) {
+          SDL_RenderCopy(renderer_, fitted, nullptr, &whole);
+          return;
+        }
+      }
+      SDL_Texture* texture = mirrored ? sheet.mirrored : sheet.picture;
+      set_texture_colour(texture, colour);
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      return;
+    }
+    case Item::Kind::Particle: {
+      const auto& e = *static_cast<const eng::ParticleEmitter*>(item.source);
+      const eng::Particle& p = e.particles()[item.particle];
+      const float side = e.size * camera.pixels_per_unit();
+      const eng::Vec2 c = camera.world_to_screen(p.position);
+      const SDL_FRect dst{c.x - side * 0.5f, c.y - side * 0.5f, side, side};
+      if (!on_screen(dst, screen)) return;
+      draw_particle(rounded(dst), e.colour_of(p));
+      return;
+    }
+    case Item::Kind::Label: {
+      const auto& t = *static_cast<const eng::TextMesh*>(item.source);
+      // One world unit of line height per unit of character size.
+      const int pixels = static_cast<int>(std::lround(t.character_size * camera.pixels_per_unit()));
+      const auto text = text_.render(t.text, pixels, 0, t.alignment);
+      if (!text) return;
+      const eng::Vec2 c = camera.world_to_screen(t.object()->position());
+      const SDL_FRect dst{c.x - text->width * 0.5f, c.y - text->height * 0.5f, static_cast<float>(text->width),
+                          static_cast<float>(text->height)};
+      set_texture_colour(text->texture, t.colour);
+      SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+      return;
+    }
+  }
+}
+
+}  // namespace front

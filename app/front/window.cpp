@@ -1,0 +1,164 @@
+#include "app/front/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/front/audio_out.h"
+#include "app/front/input_feed.h"
+#include "app/front/scene_renderer.h"
+#include "app/front/screenshot.h"
+#include "app/front/sdl_ptr.h"
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/platform.h"
+#include "engine/world.h"
+
+namespace front {
+
+namespace {
+
+constexpr int kMaxFrameRate = 60;
+// A longer stall (a dragged window, a debugger) counts as this much time,
+// so the game does not jump ahead.
+constexpr float kLongestFrame = 0.25f;
+
+class WindowLoop {
+ public:
+  WindowLoop(eng::World& world, const WindowOptions& options) : world_(world), options_(options) {}
+
+  int run() {
+    if (!open()) return 1;
+    install_camera_render_hook();
+    SceneRenderer scene(renderer_.get(), options_.asset_dir);
+    AudioOut audio(options_.asset_dir);
+    audio_ = &audio;
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long frame = 0; options_.max_frames <= 0 || frame < options_.max_frames; ++frame) {
+      if (!handle_events() || world_.app().quit_requested) break;
+      measure_screen();
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const float dt = std::min(seconds(now - last), kLongestFrame);
+      last = now;
+      world_.step(dt);
+      audio.update(world_);
+      scene.draw(world_);
+      SDL_RenderPresent(renderer_.get());
+      wait_for_next_frame(now);
+    }
+    eng::Camera::set_render_hook({});
+    audio_ = nullptr;
+    return 0;
+  }
+
+  ~WindowLoop() {
+    renderer_.reset();
+    window_.reset();
+    if (video_ready_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+ private:
+  bool open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "grimstep: no video: %s\n", SDL_GetError());
+      return false;
+    }
+    video_ready_ = true;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, flags));
+    if (!window_) {
+      std::fprintf(stderr, "grimstep: no window: %s\n", SDL_GetError());
+      return false;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+      std::fprintf(stderr, "grimstep: no renderer: %s\n", SDL_GetError());
+      return false;
+    }
+    measure_screen();
+    return true;
+  }
+
+  // The engine's screen is the renderer's pixels, which outnumber the
+  // window's coordinates on high-density displays.
+  void measure_screen() {
+    int pixels_w = 0, pixels_h = 0, window_w = 0, window_h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
+    SDL_GetWindowSize(window_.get(), &window_w, &window_h);
+    eng::Screen& screen = world_.screen();
+    screen.width = std::max(pixels_w, 1);
+    screen.height = std::max(pixels_h, 1);
+    screen.dpi_scale = window_w > 0 ? static_cast<float>(pixels_w) / static_cast<float>(window_w) : 1;
+    input_.set_screen_size(screen.width, screen.height);
+    input_.set_pixel_scale(screen.dpi_scale, window_h > 0 ? static_cast<float>(pixels_h) / window_h : 1);
+  }
+
+  // False once the window is closed.
+  bool handle_events() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_WINDOWEVENT) {
+        handle_window_event(e.window);
+      } else if (is_fullscreen_switch(e)) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) switch_fullscreen();
+      } else {
+        input_.feed(e, world_.input());
+      }
+    }
+    return true;
+  }
+
+  void handle_window_event(const SDL_WindowEvent& w) {
+    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      world_.input().release_all();
+      input_.clear();
+      world_.set_focus(false);
+      if (audio_) audio_->set_paused(true);
+    } else if (w.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      world_.set_focus(true);
+      if (audio_) audio_->set_paused(false);
+    }
+  }
+
+  static bool is_fullscreen_switch(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+  }
+
+  void switch_fullscreen() {
+    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  static float seconds(Uint64 ticks) {
+    return static_cast<float>(static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  }
+
+  // Sleeps away what is left of this frame's share of a second.
+  void wait_for_next_frame(Uint64 frame_start) const {
+    const int wanted = world_.screen().target_frame_rate;  // 0 or less: as fast as allowed
+    const int rate = wanted > 0 ? std::min(wanted, kMaxFrameRate) : kMaxFrameRate;
+    const float left = 1.0f / static_cast<float>(rate) - seconds(SDL_GetPerformanceCounter() - frame_start);
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+
+  eng::World& world_;
+  const WindowOptions& options_;
+  bool video_ready_ = false;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  InputFeed input_;
+  AudioOut* audio_ = nullptr;
+};
+
+}  // namespace
+
+int run_window(eng::World& world, const WindowOptions& options) { return WindowLoop(world, options).run(); }
+
+}  // namespace front

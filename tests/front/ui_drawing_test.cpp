@@ -1,0 +1,114 @@
+// The UI over the world: images by their rectangles in draw order, button
+// tints, partial fills, the fade overlay and text.
+
+#include <gtest/gtest.h>
+
+#include "app/front/text_renderer.h"
+#include "app/front/ui_painter.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_widgets.h"
+#include "tests/front/front_world.h"
+
+namespace front::testing {
+namespace {
+
+class UiDrawing : public FrontWorld {
+ protected:
+  // An image of `size` pixels centred `offset` pixels from the centre of
+  // its parent (y up, as layout values go).
+  eng::Image* image(const std::string& name, eng::Color colour, eng::Vec2 size, eng::Vec2 offset = {},
+                    eng::Object* parent = nullptr) {
+    eng::Object* o = world.create_object(name, parent);
+    auto* rt = o->add_component<eng::RectTransform>();
+    rt->size_delta = size;
+    o->set_local_position({offset.x, offset.y, 0});
+    auto* img = o->add_component<eng::Image>();
+    img->colour = colour;
+    return img;
+  }
+
+  static constexpr eng::Vec2 kCentre{kWidth / 2.0f, kHeight / 2.0f};
+};
+
+TEST_F(UiDrawing, ImagesCoverTheWorldInTheirRectangles) {
+  write_sheet("red", 1, 1, {{220, 30, 30, 255}});
+  sprite("hero", {0, 0, 0}, "red");
+  image("panel", {0, 0, 1, 1}, {40, 20});
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{0, 15}), {220, 30, 30, 255}));  // below the panel: the hero
+}
+
+TEST_F(UiDrawing, ChildrenAndLaterSiblingsAreDrawnOnTop) {
+  eng::Image* parent = image("parent", {1, 0, 0, 1}, {100, 100});
+  image("child", {0, 1, 0, 1}, {20, 20}, {-20, 0}, parent->object());
+  image("later", {0, 0, 1, 1}, {20, 20}, {20, 0});
+  image("earlier_child_cover", {1, 1, 0, 1}, {10, 10}, {20, 0}, parent->object());
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{-20, 0}), {0, 255, 0, 255}));
+  // The parent's child at the same spot comes before the later root.
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{20, 0}), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{0, 40}), {255, 0, 0, 255}));
+}
+
+TEST_F(UiDrawing, AButtonTintsItsImage) {
+  eng::Image* img = image("button", {1, 1, 1, 1}, {40, 40});
+  auto* b = img->object()->add_component<eng::Button>();
+  b->normal_colour = {1, 0.5f, 0, 1};
+  EXPECT_TRUE(near(pixel(draw(), kCentre), {255, 128, 0, 255}));
+}
+
+TEST_F(UiDrawing, AHorizontalFillDrawsTheLeftPart) {
+  eng::Image* bar = image("bar", {0, 1, 0, 1}, {100, 10});
+  bar->set_fill_amount(0.25f);
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{-40, 0}), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{-10, 0}), rgba(kBackground)));
+}
+
+TEST_F(UiDrawing, ARadialFillDrawsClockwiseFromTheTop) {
+  eng::Image* timer = image("timer", {0, 1, 0, 1}, {60, 60});
+  timer->fill_method = eng::FillMethod::Radial;
+  timer->set_fill_amount(0.25f);
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{15, -15}), {0, 255, 0, 255}));  // upper right
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{-15, -15}), rgba(kBackground)));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{15, 15}), rgba(kBackground)));
+}
+
+TEST_F(UiDrawing, TheFadeOverlayCoversTheWholeScreenAtItsAlpha) {
+  image("panel", {1, 1, 1, 1}, {40, 40});
+  image(std::string(kFadeOverlayName), {0, 0, 0, 1}, {10, 10});
+  eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, {1, 1}), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(p, kCentre), {0, 0, 0, 255}));
+
+  world.main_scene().find_root(std::string(kFadeOverlayName))->get_component<eng::Image>()->colour = {0, 0, 0, 0.5f};
+  p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre), {128, 128, 128, 255}, 4)) << describe(pixel(p, kCentre));
+}
+
+TEST_F(UiDrawing, TextIsDrawnInItsColourInsideItsBox) {
+  if (!std::filesystem::exists(kDefaultFontPath)) GTEST_SKIP() << "no DejaVu font installed";
+  eng::Object* o = world.create_object("label");
+  auto* rt = o->add_component<eng::RectTransform>();
+  rt->size_delta = {200, 40};
+  auto* text = o->add_component<eng::Text>();
+  text->text = "GRIMSTEP";
+  text->font_size = 30;
+  text->alignment = eng::TextAlign::MiddleCenter;
+  text->colour = {1, 1, 0, 1};
+  const eng::Picture p = draw();
+  int yellow = 0, outside = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (!near(p.pixel(x, y), {255, 255, 0, 255}, 40)) continue;
+      const bool in_box = x >= 60 && x < 260 && y >= 100 && y < 140;
+      (in_box ? yellow : outside)++;
+    }
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace front::testing

@@ -1,0 +1,166 @@
+#include "tools/asset_gen/sprite_sheets.h"
+
+#include <algorithm>
+
+#include "tools/asset_gen/draw_enemies.h"
+#include "tools/asset_gen/draw_items.h"
+#include "tools/asset_gen/draw_marks.h"
+#include "tools/asset_gen/draw_people.h"
+#include "tools/asset_gen/draw_props.h"
+#include "tools/asset_gen/draw_terrain.h"
+
+namespace grimstep::assets {
+
+namespace {
+
+constexpr std::string_view kHeroFrames =
+    "0 stand without item, 1 shotgun stand, 2 shotgun walk, 3 shotgun fire, 4 grenade stand, "
+    "5 grenade walk, 6 grenade throw, 7 jetpack stand, 8 jetpack walk, 9 jetpack flight, "
+    "10 knocked back, 11 dead, 12 walk without item, 13 cheer, 14 hurt, 15 asleep";
+constexpr std::string_view kEnemyFrames =
+    "0 stay, 1 walk, 2 attack, 3 pushed, 4 fall, 5 alarmed, 6 hurt, 7 dead";
+constexpr std::string_view kVariantFrames = "look variant by side neighbours (kNeighbourVariant)";
+
+// Sheets of one tile drawn by one function with a fixed argument.
+template <Item item>
+void item_tile(Canvas& c, int) {
+  draw_item_tile(c, item);
+}
+template <Item item>
+void power_up_tile(Canvas& c, int) {
+  draw_power_up_tile(c, item);
+}
+template <Prop prop>
+void prop_tile(Canvas& c, int) {
+  draw_prop_tile(c, prop);
+}
+template <Mark mark>
+void mark_tile(Canvas& c, int) {
+  draw_mark_tile(c, mark);
+}
+template <EnemyKind kind>
+void enemy_tile(Canvas& c, int frame) {
+  draw_enemy_tile(c, kind, frame);
+}
+template <int outfit>
+void hero_tile(Canvas& c, int frame) {
+  draw_hero_tile(c, frame, outfit);
+}
+
+SheetInfo single(std::string_view name, std::string_view what, void (*draw)(Canvas&, int)) {
+  return {name, 1, 1, 64, 64, what, draw};
+}
+
+std::vector<SheetInfo> make_sheets() {
+  std::vector<SheetInfo> sheets = {
+      {"hero", 4, 4, 64, 64, kHeroFrames, hero_tile<0>},
+      {"hero_2", 4, 4, 64, 64, kHeroFrames, hero_tile<1>},
+      {"hero_3", 4, 4, 64, 64, kHeroFrames, hero_tile<2>},
+      {"hero_4", 4, 4, 64, 64, kHeroFrames, hero_tile<3>},
+      {"jet_flame", 4, 1, 32, 32, "four flickers of the jetpack flame", draw_jet_flame_tile},
+      {"victim", 4, 4, 64, 64,
+       "0 stand, 10 knocked back, 11 dead, 12 walk, 13 cheer; the rest stand", draw_victim_tile},
+      {"mops", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::mops>},
+      {"sucker", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::sucker>},
+      {"sucker_spider", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::sucker_spider>},
+      {"spider", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::spider>},
+      {"kraken", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::kraken>},
+      {"kraken_spider", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::kraken_spider>},
+      {"exploder", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::exploder>},
+      {"eye", 4, 2, 64, 64, kEnemyFrames, enemy_tile<EnemyKind::eye>},
+      single("coin", "gold coin", item_tile<Item::coin>),
+      single("health", "red heart with a plus", item_tile<Item::health>),
+      single("shotgun", "shotgun", item_tile<Item::shotgun>),
+      single("grenade", "green grenade", item_tile<Item::grenade>),
+      single("jetpack", "twin-tank jetpack", item_tile<Item::jetpack>),
+      single("shotgun_powerUP", "shotgun on an orange burst, arrow badge",
+             power_up_tile<Item::shotgun>),
+      single("grenade_powerUP", "grenade on a lime burst, arrow badge",
+             power_up_tile<Item::grenade>),
+      single("jetpack_powerUP", "jetpack on a cyan burst, arrow badge",
+             power_up_tile<Item::jetpack>),
+      single("battery", "yellow battery with a bolt", item_tile<Item::battery>),
+      single("box", "wooden crate", prop_tile<Prop::box>),
+      single("iron_box", "riveted steel crate", prop_tile<Prop::iron_box>),
+      single("barrel", "red drum with a flame sign", prop_tile<Prop::barrel>),
+      single("bang_tank", "white gas tank with a red hazard band", prop_tile<Prop::bang_tank>),
+      single("dynamite", "three red sticks with a lit fuse", prop_tile<Prop::dynamite>),
+      single("cactus", "potted cactus", prop_tile<Prop::cactus>),
+      single("dummy", "pile of rocks", prop_tile<Prop::dummy>),
+      single("ground_block", "earth block with grass on top", prop_tile<Prop::ground_block>),
+      single("door", "wooden door under a stone lintel", prop_tile<Prop::door>),
+      single("door_block", "barred, padlocked door", prop_tile<Prop::door_block>),
+      single("door_break", "cracked, splintered door", prop_tile<Prop::door_break>),
+      {"gate", 4, 4, 64, 64, "row r: bars sunk r thirds into the floor (row 0 shut, row 3 open)",
+       draw_gate_tile},
+      single("teleport", "purple glowing pad", prop_tile<Prop::teleport>),
+      single("console", "terminal with a green screen", prop_tile<Prop::console>),
+      single("daily_pump", "blue pump with a red valve wheel", prop_tile<Prop::daily_pump>),
+      single("egg", "spotted egg", prop_tile<Prop::egg>),
+      single("helppoint", "hint sign with a question mark", prop_tile<Prop::helppoint>),
+      single("sign", "wooden arrow sign pointing left", prop_tile<Prop::sign>),
+      {"copter", 2, 1, 128, 128, "0 and 1: two rotor positions", draw_copter_tile},
+      {"wall", 4, 4, 64, 64, kVariantFrames, draw_wall_tile},
+      {"wall_crack", 4, 4, 64, 64, kVariantFrames, draw_wall_crack_tile},
+      {"hole", 4, 4, 64, 64, kVariantFrames, draw_hole_tile},
+      {"floor", 4, 4, 64, 64, "sixteen floor slabs, any order", draw_floor_tile},
+      {"background", 4, 4, 64, 64, "sixteen grass patches, any order", draw_background_tile},
+      single("mine", "spiked mine with a red light", mark_tile<Mark::mine>),
+      single("mine_alert", "yellow warning triangle", mark_tile<Mark::mine_alert>),
+      {"burning_place", 3, 1, 64, 64, "0 off, 1 glowing, 2 burning", draw_burning_place_tile},
+      single("broken_place", "cracked floor slab", mark_tile<Mark::broken_place>),
+      single("battery_place", "battery socket with a striped border",
+             mark_tile<Mark::battery_place>),
+      {"charging_place", 2, 1, 64, 64, "0 without power, 1 powered", draw_charging_place_tile},
+      single("evacuation_point", "helipad with an H", mark_tile<Mark::evacuation_point>),
+      single("checkpoint", "grey pad with a flag and a lock", mark_tile<Mark::checkpoint>),
+      single("checkpoint_open", "green glowing pad with a flag", mark_tile<Mark::checkpoint_open>),
+      single("dailypoint_place", "blue diamond with a star", mark_tile<Mark::dailypoint_place>),
+      single("arrow", "yellow floor arrow pointing left", mark_tile<Mark::arrow>),
+      single("aim_shotgun", "red crosshair", mark_tile<Mark::aim_shotgun>),
+      single("aim_grenade", "orange target rings", mark_tile<Mark::aim_grenade>),
+      single("aim_jetpack", "cyan landing marker", mark_tile<Mark::aim_jetpack>),
+      single("aim_enemy", "red hatched danger cell", mark_tile<Mark::aim_enemy>),
+      single("aim_reload", "grey dashed cell (item empty)", mark_tile<Mark::aim_reload>),
+      single("shadow", "soft round shadow", mark_tile<Mark::shadow>),
+      {"particles", 4, 4, 32, 32,
+       "0 spark, 1 smoke, 2 glow, 3 flame, 4 heart, 5 question, 6 exclamation, 7 Z, "
+       "8 wood chip, 9 slime blob, 10 plus, 11 star, 12 dust, 13 drop, 14 ring, 15 stone chip",
+       draw_particle_tile},
+  };
+  return sheets;
+}
+
+}  // namespace
+
+const std::vector<SheetInfo>& sprite_sheets() {
+  static const std::vector<SheetInfo> sheets = make_sheets();
+  return sheets;
+}
+
+const SheetInfo* find_sheet(std::string_view name) {
+  const auto& sheets = sprite_sheets();
+  auto it = std::find_if(sheets.begin(), sheets.end(),
+                         [&](const SheetInfo& s) { return s.name == name; });
+  return it == sheets.end() ? nullptr : &*it;
+}
+
+eng::Picture draw_sheet(const SheetInfo& sheet) {
+  Canvas whole(sheet.tiles_x * sheet.tile_width, sheet.tiles_y * sheet.tile_height);
+  for (int frame = 0; frame < sheet.tiles_x * sheet.tiles_y; ++frame) {
+    Canvas tile(sheet.tile_width, sheet.tile_height);
+    sheet.draw_tile(tile, frame);
+    whole.draw(tile, (frame % sheet.tiles_x) * sheet.tile_width,
+               (frame / sheet.tiles_x) * sheet.tile_height);
+  }
+  return whole.to_picture();
+}
+
+Neighbours neighbours_of_variant(int variant) {
+  for (int mask = 0; mask < 16; ++mask)
+    if (kNeighbourVariant[size_t(mask)] == variant)
+      return {(mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0};
+  return {};
+}
+
+}  // namespace grimstep::assets
