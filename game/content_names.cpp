@@ -11,16 +11,29 @@ using enum ContentKind;
 
 constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
+    ContentName{sound, "bang"},  // an explosion
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
+    ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
     ContentName{sound, "copter_start"},   // a level is loaded by name
+    ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
+    ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
+    ContentName{sound, "jelly_alarm"},  // an enemy spots a target
     ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
+    ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
+    ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
+    ContentName{sound, "mine_timer"},  // a dynamite runs out
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
+    ContentName{sound, "shotgun_fire"},  // the hero fires the shotgun
+    ContentName{sound, "shotgun_fire_pup"},  // the hero fires the powered shotgun
     ContentName{sound, "step_1"},         // hero and victim steps, one of six at random
     ContentName{sound, "step_2"},
     ContentName{sound, "step_3"},
     ContentName{sound, "step_4"},
     ContentName{sound, "step_5"},
     ContentName{sound, "step_6"},
+    ContentName{sound, "throwing"},  // the hero throws a grenade
+    ContentName{sound, "victim_find_target"},  // a victim meets the hero; the chime of signs and alarms
+    ContentName{sound, "wall_break"},  // walls break; the powered jetpack lands
 
     // Effects: particle emitters under the game manager's effect pool.
     ContentName{effect, "add_coin"},  // pick-ups burst "add_" plus the item's name
@@ -32,9 +45,33 @@ constexpr std::array kNames = {
     ContentName{effect, "add_plus"},  // the plus sign over every pick-up
     ContentName{effect, "add_shotgun"},
     ContentName{effect, "add_shotgun_powerUP"},
+    ContentName{effect, "bang"},  // an explosion: burst, small burst, scorch, glow and ring
+    ContentName{effect, "bang_glow"},
+    ContentName{effect, "bang_small"},
+    ContentName{effect, "bang_trail"},
+    ContentName{effect, "bang_wave"},
+    ContentName{effect, "bloob_trail"},  // the death trail an enemy leaves unless its template names another
+    ContentName{effect, "blue_alarm"},  // the mark over a victim that meets the hero
     ContentName{effect, "burning"},  // a burning object's flames and glow
     ContentName{effect, "burning_glow"},
     ContentName{effect, "burning_place_fire"},  // a lit burning place
+    ContentName{effect, "dead_effect"},  // the hit on the cell an item strikes
+    ContentName{effect, "dust_floor"},  // the powered jetpack lands
+    ContentName{effect, "gilz"},  // a spent shotgun shell
+    ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
+    ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
+    ContentName{effect, "hero_shoot2"},
+    ContentName{effect, "red_alarm"},  // the mark over an enemy that spots a target
+
+    // Templates: the kinds of enemy, which the daily building blocks and the
+    // bosses create by name.
+    ContentName{template_object, "mops"},
+    ContentName{template_object, "sucker"},
+    ContentName{template_object, "sucker_spider"},
+    ContentName{template_object, "spider"},
+    ContentName{template_object, "kraken"},
+    ContentName{template_object, "kraken_spider"},
+    ContentName{template_object, "exploder"},
 
     // Curves: the game manager's animation curves, sampled over a phase.
     ContentName{curve, "phase_go"},

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// hero.
+// hero, aim, ene, victim, hider, dynamite.
 void register_actors_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep

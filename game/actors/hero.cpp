@@ -1,19 +1,109 @@
 #include "game/actors/hero.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/material.h"
+#include "engine/object.h"
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
+#include "engine/world.h"
+#include "game/actors/aim.h"
+#include "game/actors/walk_squash.h"
+#include "game/core/G.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
+#include "game/progress/level.h"
+#include "game/progress/player.h"
+#include "game/ui/nui.h"
 
 namespace grimstep {
 
+namespace {
+
+// The item icon's highlight: stocked, and the empty shotgun (it stays usable
+// and reloads by itself).
+constexpr eng::Color kStockedHighlight{0.8549f, 0.5764f, 0.1647f};
+constexpr eng::Color kEmptyGunHighlight{0.61176f, 0.035f, 0.035f};
+// Power-up counters this high stand for "never runs out".
+constexpr int kEndlessUses = 90;
+constexpr int kInfiniteShotgunUses = 99;
+constexpr const char* kEndlessText = "<size=40>∞</size>";
+// Without a gun the hero walks and stands with empty hands.
+constexpr float kNoGunWalkFrame = 12;
+constexpr float kNoGunStayFrame = 0;
+constexpr float kKnockedBackFrame = 10;
+// Where in a step the walking frame shows, and until when a slide looks knocked back.
+constexpr float kWalkFrom = 0.2f;
+constexpr float kWalkUntil = 0.8f;
+constexpr float kSlideUntil = 0.9f;
+
+// The story's stock: shells, grenades and jetpack charges, each count of capacity.
+struct Stock {
+  int count;
+  int maxcount;
+};
+constexpr Stock kStoryShotgun{2, 2};
+constexpr Stock kStoryGrenade{0, 2};
+constexpr Stock kStoryJetpack{0, 1};
+
+void set_stock(hero& h, const std::string& name, Stock s) {
+  if (hero::_item* it = h.item(name)) {
+    it->count = s.count;
+    it->maxcount = s.maxcount;
+  }
+}
+
+// The HUD icon of an item: the game screen's button for it.
+eng::Object* hud_icon(const std::string& item_name) {
+  const nui* ui = G::NUI;
+  if (!ui) return nullptr;
+  const eng::Ref<eng::Button>* button = item_name == "shotgun"   ? &ui->it_shotgun
+                                        : item_name == "grenade" ? &ui->it_grenade
+                                        : item_name == "jetpack" ? &ui->it_jetpack
+                                                                 : nullptr;
+  return button && *button ? (*button)->object() : nullptr;
+}
+
+eng::Object* first_child(eng::Object* o) { return o && o->child_count() > 0 ? o->child(0) : nullptr; }
+eng::Object* second_child(eng::Object* o) { return o && o->child_count() > 1 ? o->child(1) : nullptr; }
+
+eng::Text* text_on(eng::Object* o) { return o ? o->get_component<eng::Text>() : nullptr; }
+
+// Shows the power-up counter, or hides its badge when no power-up is active.
+void show_power_up(hero::_item& it) {
+  eng::Text* counter = it.modiferT.get();
+  if (!counter) return;
+  eng::Object* badge = counter->object()->parent();
+  const bool active = it.modifer_count > 0 && !it.modifer.empty();
+  if (badge) badge->set_active(active);
+  if (active) counter->set_text(it.modifer_count >= kEndlessUses ? kEndlessText : std::to_string(it.modifer_count));
+}
+
+// The icon's highlight and button: usable while stocked; the empty shotgun
+// stays usable, marked red.
+void show_stock(const hero::_item& it, bool is_shotgun_slot, bool selected) {
+  eng::Object* label = it.indicator->object();
+  eng::Object* icon = label->parent();
+  eng::Object* highlight_node = first_child(label);
+  eng::Image* highlight = highlight_node ? highlight_node->get_component<eng::Image>() : nullptr;
+  eng::Button* button = icon ? icon->get_component<eng::Button>() : nullptr;
+  const bool stocked = it.count > 0;
+  if (highlight && (stocked || is_shotgun_slot)) highlight->colour = stocked ? kStockedHighlight : kEmptyGunHighlight;
+  if (button) button->set_interactable(stocked || is_shotgun_slot);
+  if (highlight_node) highlight_node->set_active(selected);
+  it.indicator->set_text(std::to_string(it.count) + "/" + std::to_string(it.maxcount));
+}
+
+}  // namespace
+
 void hero::_item::reflect(eng::Reflector<_item>& r) {
-  // The aim marker joins the content fields together with the aim component.
   r.field("name", &_item::name)
       .field("enable", &_item::enable)
+      .field("AIM", &_item::AIM)
       .field("count", &_item::count)
       .field("maxcount", &_item::maxcount)
       .field("skip_reload", &_item::skip_reload)
@@ -37,7 +127,11 @@ void hero::reflect(eng::Reflector<hero>& r) {
       .field("target", &hero::target)
       .field("event_phase", &hero::event_phase)
       .field("skin", &hero::skin)
-      .field("AUV_jet", &hero::AUV_jet);
+      .field("AUV_jet", &hero::AUV_jet)
+      .method("update_indicators", &hero::update_indicators)
+      .method("walk_anim", &hero::walk_anim)
+      .method("stay_anim", &hero::stay_anim)
+      .method("veloc_anim", &hero::veloc_anim);
 }
 
 int hero::item_I(const std::string& name) const {
@@ -50,6 +144,12 @@ hero::_item* hero::item(const std::string& name) {
   return i < 0 ? nullptr : &items[i];
 }
 
+const hero::_item* hero::current_item() const {
+  return cur_item >= 0 && cur_item < static_cast<int>(items.size()) ? &items[cur_item] : nullptr;
+}
+
+hero::_item* hero::current_item() { return const_cast<_item*>(std::as_const(*this).current_item()); }
+
 void hero::add_item_count(const std::string& name, int count) {
   _item* it = item(name);
   if (!it) return;
@@ -58,8 +158,185 @@ void hero::add_item_count(const std::string& name, int count) {
   update_indicators();
 }
 
-// The HUD's item icons are not built yet; the pick-ups already call this so
-// the counters refresh the moment the HUD exists.
-void hero::update_indicators() {}
+template <class F>
+void hero::set_item_field(const std::string& name, F set) {
+  if (_item* it = item(name)) {
+    set(*it);
+    update_indicators();
+  }
+}
+
+void hero::set_item_enable(const std::string& name, bool enable) {
+  set_item_field(name, [&](_item& it) { it.enable = enable; });
+}
+
+void hero::set_item_count(const std::string& name, int count) {
+  set_item_field(name, [&](_item& it) { it.count = count; });
+}
+
+void hero::set_item_modifer_count(const std::string& name, int modifer_count) {
+  set_item_field(name, [&](_item& it) { it.modifer_count = modifer_count; });
+}
+
+void hero::set_item_MAXcount(const std::string& name, int maxcount) {
+  set_item_field(name, [&](_item& it) { it.maxcount = maxcount; });
+}
+
+void hero::update_indicators() {
+  for (size_t i = 0; i < items.size(); ++i) {
+    _item& it = items[i];
+    eng::Object* icon = it.indicator ? it.indicator->object()->parent() : nullptr;
+    if (!it.enable) {
+      if (icon) icon->set_active(false);
+      continue;
+    }
+    if (infinity_GUN_powerUP && it.name == "shotgun") {
+      it.modifer_count = kInfiniteShotgunUses;
+      it.modifer = "shotgun_powerUP";
+    }
+    if (icon) icon->set_active(true);
+    show_power_up(it);
+    if (it.indicator) show_stock(it, i == 0, static_cast<int>(i) == cur_item);
+  }
+  // The on-screen controls are placed again here once the settings screens exist.
+  stay_anim();
+}
+
+// ---- start
+
+void hero::on_start() {
+  if (start_finished) return;
+  start_finished = true;
+  G* game = G::GAME;
+  if (AUV_jet) AUV_jet->object()->set_active(false);
+  if (game && !game->level.lvl) game->level.lvl = world().find_first<level>();
+  if (skin && game && G::PL && G::PL->cur_hero >= 0 && G::PL->cur_hero < static_cast<int>(game->CHARS.size())) {
+    const std::string& material = game->CHARS[G::PL->cur_hero].skin;
+    if (!material.empty()) skin->set_material(material);
+  }
+  OBJ = object()->get_component<obj>();
+  for (_item& it : items) {
+    if (!it.AIM) continue;
+    copy_aim(it);
+    link_hud_texts(it);
+  }
+  stock_items();
+  if (OBJ) OBJ->life = max_life;
+  cur_item = 0;
+  update_indicators();
+}
+
+void hero::copy_aim(_item& it) {
+  std::unique_ptr<eng::Object> copy = world().clone_detached(*it.AIM->object());
+  copy->set_active(false);
+  eng::Object* placed = world().adopt(std::move(copy), object()->parent(), object()->scene());
+  placed->set_position(object()->position());
+  aim* own = placed->get_component<aim>();
+  it.AIM = own;
+  if (!own) return;
+  own->npc = 1;
+  own->root = object();
+  if (G::GAME) add_once(G::GAME->level.AIMS, own);
+}
+
+void hero::link_hud_texts(_item& it) {
+  eng::Object* label = first_child(hud_icon(it.name));
+  if (!label) return;
+  it.indicator = text_on(label);
+  it.modiferT = text_on(first_child(second_child(label)));
+}
+
+void hero::stock_items() {
+  const G* game = G::GAME;
+  const player* pl = G::PL;
+  if (game && game->level.lvl && game->level.lvl->is_daily) {
+    if (!pl || pl->cur_hero < 0 || pl->cur_hero >= static_cast<int>(game->CHARS.size())) return;
+    const G::_chars& c = game->CHARS[pl->cur_hero];
+    max_life = c.max_health;
+    set_stock(*this, "grenade", {0, c.max_grenade});
+    set_stock(*this, "jetpack", {0, c.max_jetpack});
+    set_stock(*this, "shotgun", {c.max_shotgun, c.max_shotgun});
+    infinity_GUN_powerUP = c.infinity_shotgun_powerUP;
+    return;
+  }
+  if (pl) max_life = pl->MAX_LIFE;
+  set_stock(*this, "grenade", kStoryGrenade);
+  set_stock(*this, "jetpack", kStoryJetpack);
+  set_stock(*this, "shotgun", kStoryShotgun);
+  infinity_GUN_powerUP = false;
+}
+
+// ---- turns
+
+void hero::start_phase() {
+  if (_item* it = current_item(); it && it->AIM) it->AIM->object()->set_active(false);
+}
+
+void hero::end_phase() {
+  hit_door = false;
+  if (items.empty()) return;
+  _item& gun = items[0];
+  if (gun.skip_reload) {
+    gun.skip_reload = false;
+  } else if (gun.count < gun.maxcount) {
+    if (G::GAME) G::GAME->play_sound("load_gun", true, true);
+    add_item_count(gun.name, 1);
+  }
+}
+
+// ---- frames
+
+bool hero::without_gun() const { return cur_item == 0 && !items.empty() && !items[0].enable; }
+
+float hero::standing_frame() const {
+  if (without_gun()) return kNoGunStayFrame;
+  const _item* it = current_item();
+  return it ? it->stay_frame : kNoGunStayFrame;
+}
+
+void hero::show_frame(float frame) {
+  if (OBJ && OBJ->AUV) OBJ->AUV->setframe(frame);
+}
+
+void hero::stay_anim() { show_frame(standing_frame()); }
+
+void hero::walk_anim() {
+  if (OBJ) squash_walk(*OBJ);
+  const std::optional<float> p = head_event_phase();
+  const bool mid_step = p && *p > kWalkFrom && *p < kWalkUntil;
+  if (without_gun()) {
+    show_frame(mid_step ? kNoGunWalkFrame : kNoGunStayFrame);
+  } else if (const _item* it = current_item()) {
+    show_frame(mid_step ? it->walk_frame : it->stay_frame);
+  }
+}
+
+void hero::veloc_anim() {
+  const std::optional<float> p = head_event_phase();
+  const bool dead = OBJ && OBJ->life <= 0;
+  if ((p && *p < kSlideUntil) || dead)
+    show_frame(kKnockedBackFrame);
+  else
+    stay_anim();
+}
+
+// ---- end
+
+const obj* hero::own_body() const {
+  if (const obj* o = OBJ.get()) return o;
+  // The grid object on this scene object goes in the same destruction pass,
+  // before this component: references to it read as gone already, while it
+  // stays among the object's components, readable, until the pass ends.
+  for (size_t i = 0; i < object()->component_count(); ++i)
+    if (object()->component(i) == OBJ.raw()) return OBJ.raw();
+  return nullptr;
+}
+
+void hero::on_destroy() {
+  const obj* body = own_body();
+  if (body && body->life <= 0 && G::GAME) G::GAME->hero_dead();
+  for (const _item& it : items)
+    if (it.AIM) world().destroy(it.AIM->object());
+}
 
 }  // namespace grimstep

@@ -1,7 +1,9 @@
 #pragma once
 // The player's character: the companion of the hero's grid object that
 // carries the three items (shotgun, grenade, jetpack), the followers in
-// walking order and the life cap.
+// walking order and the life cap. It stocks the items for the level, keeps
+// the HUD's item counters current, reloads the shotgun at the end of every
+// turn and shows the hero's frames while it walks and slides.
 
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ class hero : public eng::Behaviour<hero> {
   struct _item {
     std::string name;  // "shotgun", "grenade" or "jetpack"
     bool enable = true;
-    eng::Ref<aim> AIM;  // the item's targeting marker
+    eng::Ref<aim> AIM;  // the item's targeting marker: a template, then the hero's own copy
     int count = 1;
     int maxcount = 3;
     bool skip_reload = true;  // the shotgun skips its next reload once
@@ -41,7 +43,7 @@ class hero : public eng::Behaviour<hero> {
     int modifer_count = 0;          // uses of the power-up left
     float stay_frame = 1;
     float walk_frame = 1;
-    eng::Curve use;
+    eng::Curve use;  // the hero's frame over the attack's phase
     std::string select_sound;
 
     static void reflect(eng::Reflector<_item>& r);
@@ -66,11 +68,50 @@ class hero : public eng::Behaviour<hero> {
   int item_I(const std::string& name) const;
   // The first item of that name, or nullptr.
   _item* item(const std::string& name);
+  // The selected item, or nullptr when cur_item names none.
+  _item* current_item();
+  const _item* current_item() const;
   // Adds to the named item's stock up to its capacity; a negative count is a
   // use, which also spends one use of the power-up.
   void add_item_count(const std::string& name, int count);
+  // Each sets one field of the named item, unclamped, and refreshes the HUD.
+  void set_item_enable(const std::string& name, bool enable);
+  void set_item_count(const std::string& name, int count);
+  void set_item_modifer_count(const std::string& name, int modifer_count);
+  void set_item_MAXcount(const std::string& name, int maxcount);
   // Refreshes the item icons, counters and power-up texts of the HUD.
   void update_indicators();
+  // The hero's part of a turn's start: its aim is hidden while the turn plays.
+  void start_phase();
+  // The hero's part of a turn's end: the door flag clears and the shotgun reloads.
+  void end_phase();
+  // Frames and squash of a step; run every frame of a move.
+  void walk_anim();
+  // The standing frame of the selected item.
+  void stay_anim();
+  // The knocked-back frame while sliding or dead; run every frame of a slide.
+  void veloc_anim();
+
+ protected:
+  void on_start() override;
+  void on_destroy() override;
+
+ private:
+  // The item's aim becomes the hero's own copy of the template it names.
+  void copy_aim(_item& it);
+  // Points the item's counters at the texts of its HUD icon.
+  void link_hud_texts(_item& it);
+  // Gives the items the stock of the selected character (daily) or of the story.
+  void stock_items();
+  // The frame of standing with the selected item; 0 without a gun.
+  float standing_frame() const;
+  // The selected item is the shotgun and the level gives none.
+  bool without_gun() const;
+  void show_frame(float frame);
+  // The hero's grid object, also while both are being destroyed.
+  const obj* own_body() const;
+  template <class F>
+  void set_item_field(const std::string& name, F set);
 };
 
 }  // namespace grimstep

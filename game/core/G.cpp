@@ -166,7 +166,9 @@ void G::reflect(eng::Reflector<G>& r) {
       .method("restart_level", &G::restart_level)
       .method("exit_game", &G::exit_game)
       .method("fin_level", &G::fin_level)
-      .method("fin_daily", &G::fin_daily);
+      .method("fin_daily", &G::fin_daily)
+      .method("select_hero_item_if_no_ev", &G::select_hero_item_if_no_ev)
+      .method("hero_continue_daily", &G::hero_continue_daily);
 }
 
 void G::on_create() {

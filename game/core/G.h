@@ -32,10 +32,10 @@ namespace grimstep {
 
 class Fobj;
 class aim;
+class boss;
 class airdrop;
 class battery;
 class color_theme;
-class dynamite;
 class ene;
 class events;
 class gate;
@@ -252,13 +252,14 @@ class G : public eng::Behaviour<G> {
   // component named on its line, which replaces it with a direct call once
   // it exists; an empty hook skips its step.
   struct Hooks {
-    std::function<eng::Ref<ene>(eng::Object&)> ene_of;         // ene: the object's enemy component
-    std::function<void(dynamite&)> check_timer;                // dynamite: count down at turn end
+    std::function<void(boss&)> boss_start_phase;               // boss: its decision at the turn's start
+    std::function<void(boss&)> boss_end_phase;                 // boss: its turn's end
+    std::function<void(events&, boss&)> boss_attack;           // boss: one frame of the first boss's sweep ("EV_ene_attak")
     std::function<void(airdrop&)> check_followGO;              // airdrop: follow its drop at turn end
-    std::function<void(dynamite&)> activate_dynamite;          // dynamite: light the fuse when first moved
+    std::function<bool(eng::Object&)> gate_opened;             // gate: the object carries a gate that is open
+    std::function<void(boss&, eng::Vec3)> check_boss2_falling; // boss: a blast at the position may knock the second boss
     std::function<void()> hide_attack_buttons;                 // gamepad: hide the four attack markers
     std::function<void(bool with_hero)> gamepad_commands;      // gamepad: pause; with a hero, switch items and attack
-    std::function<void(eng::Object& hit)> attack_at_marker;    // aim: attack when `hit` is a marker of the current item
     std::function<bool()> use_hotkey;                          // debug: developer hot keys on (empty: off)
     std::function<void()> save_settings;                       // save_load: store the player's settings
     std::function<bool()> parachutist_shown;                   // nui: the fade screen's parachutist is up
@@ -403,6 +404,29 @@ class G : public eng::Behaviour<G> {
   void hide_share_objs();
   // Puts the daily level's hero back on its stored cell with its stored items.
   void resume_daily(grimstep::level& script);
+
+  // The hero's items and attacks (G_items.cpp).
+  // Selects the item of that name unless a turn is playing (the HUD's item buttons).
+  void select_hero_item_if_no_ev(const std::string& NAME);
+  void select_hero_item(const std::string& NAME);
+  // Selects item I with its sound and a wobble of the hero.
+  void select_hero_item(int I);
+  // Makes IT the current item and shows its aim when no turn is playing.
+  void set_hero_item(int IT);
+  // Selects the next usable item stepping by `to` (+1 or -1), wrapping around.
+  void change_hero_item(int to);
+  // The number keys 1 to 3 choose the shotgun, the grenades or the jetpack.
+  void select_item_by_number_key();
+  // Queues the current item's attack at pos, then the turn.
+  void start_hero_attak(eng::Vec3 pos);
+  // Every aim fades in anew: the markers are invisible until the queue is idle.
+  void hide_aims();
+  // Attacks the marker's cell when `hit` is a marker of the current item's aim.
+  void attack_at_marker(const eng::Object& hit);
+  // The hero is gone for good: no screen, then the death screen.
+  void hero_dead();
+  // Reloads the daily level to resume it where the hero stood.
+  void hero_continue_daily();
 
   // Sounds and effects (G_sound.cpp).
   // Plays the named clip once on a free channel. Without `multiplay` it is not

@@ -337,12 +337,22 @@ void G::control_hero() {
   }
 
   if (hooks.gamepad_commands) hooks.gamepad_commands(with_hero);
+  if (with_hero) select_item_by_number_key();
 
   if (JS && JS->press_real > 0 && with_hero) {
     JS->press_real = 0;
-    if (Cam && hooks.attack_at_marker)
-      if (eng::Object* hit = Cam->raycast(world().input().pointer_position())) hooks.attack_at_marker(*hit);
+    if (Cam)
+      if (const eng::Object* hit = Cam->raycast(world().input().pointer_position())) attack_at_marker(*hit);
   }
+}
+
+void G::select_item_by_number_key() {
+  // The keys 1, 2 and 3 are the keyboard's item buttons of the HUD.
+  static constexpr const char* kItemKeys[] = {"1", "2", "3"};
+  const eng::InputState& in = world().input();
+  const hero* h = level.heroS.get();
+  for (int i = 0; h && i < 3 && i < static_cast<int>(h->items.size()); ++i)
+    if (in.key_pressed(kItemKeys[i]) && h->items[i].enable) select_hero_item(i);
 }
 
 bool G::is_stuck(obj* M) {

@@ -18,10 +18,4 @@ void EV_set_sound_old_stat(events& ev) {
   ev.next_EV();
 }
 
-// Placeholders of the enemy hooks: there are no enemies until the enemy code
-// exists, which then defines these and drops them from here.
-void zero_life_of_non_boss_enemies() {}
-
-eng::Object* enemy_node(const eng::Ref<ene>& /*E*/) { return nullptr; }
-
 }  // namespace grimstep

@@ -1,5 +1,12 @@
 #include "game/core/event_table.h"
 
+#include "game/actors/ai_events.h"
+#include "game/actors/aim.h"
+#include "game/actors/ene_attack.h"
+#include "game/actors/explosions.h"
+#include "game/actors/hero_attack.h"
+#include "game/actors/life_checks.h"
+#include "game/actors/victim_events.h"
 #include "game/core/event_handlers_pending.h"
 #include "game/core/level_events.h"
 #include "game/core/move_events.h"
@@ -11,24 +18,24 @@ namespace grimstep {
 std::array<event_row, event_count>& event_table() {
   static std::array<event_row, event_count> rows{{
       {"EV_move", EV_move},
-      {"EV_AI_start", end_pending_event},
-      {"EV_AI_end", end_pending_event},
-      {"EV_hero_attak", end_pending_event},
-      {"EV_ene_attak", end_pending_event},
-      {"EV_check_npc_lifes", end_pending_event},
-      {"EV_bang", end_pending_event},
+      {"EV_AI_start", EV_AI_start},
+      {"EV_AI_end", EV_AI_end},
+      {"EV_hero_attak", EV_hero_attak},
+      {"EV_ene_attak", EV_ene_attak},
+      {"EV_check_npc_lifes", EV_check_npc_lifes},
+      {"EV_bang", EV_bang},
       {"EV_velocity", EV_velocity},
-      {"EV_bangs_on_death", end_pending_event},
-      {"EV_check_burning", end_pending_event},
+      {"EV_bangs_on_death", EV_bangs_on_death},
+      {"EV_check_burning", EV_check_burning},
       {"EV_check_gates", end_pending_event},
-      {"EV_show_aims", end_pending_event},
+      {"EV_show_aims", EV_show_aims},
       {"EV_phase_obj_from_box", end_pending_event},
       {"EV_check_burning_place", end_pending_event},
       {"EV_start_burning_place", end_pending_event},
       {"EV_check_EPoint_targets", end_pending_event},
       {"EV_show_evacuation_point", end_pending_event},
       {"EV_start_evacuation", end_pending_event},
-      {"EV_check_hiders", end_pending_event},
+      {"EV_check_hiders", EV_check_hiders},
       {"EV_sucker_morphing", end_pending_event},
       {"EV_check_hiden_ene", end_pending_event},
       {"EV_check_broken_places", end_pending_event},
@@ -63,7 +70,7 @@ std::array<event_row, event_count>& event_table() {
       {"EV_check_ENES_EYE", end_pending_event},
       {"EV_ene_eye_fin_lvl", end_pending_event},
       {"EV_fin_level_after_pause", end_pending_event},
-      {"EV_all_victim_allert", end_pending_event},
+      {"EV_all_victim_allert", EV_all_victim_allert},
       {"EV_Invoke_lvl_special", end_pending_event},
       {"EV_lvl_eye_catch_fin1part", end_pending_event},
       {"EV_lvl_eye_catch_fin2part", end_pending_event},
@@ -76,7 +83,7 @@ std::array<event_row, event_count>& event_table() {
       {"EV_set_sound_old_stat", EV_set_sound_old_stat},
       {"EV_teleportation", end_pending_event},
       {"EV_start_sleeping", end_pending_event},
-      {"EV_show_sign", end_pending_event},
+      {"EV_show_sign", EV_show_sign},
       {"EV_manual_update_aim", end_pending_event},
       {"EV_boss3_start", end_pending_event},
       {"EV_boss3_end", end_pending_event},

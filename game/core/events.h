@@ -120,8 +120,7 @@ class events : public eng::Behaviour<events> {
   bool dispatching_ = false;  // a handler is running now
 };
 
-// Hooks the enemy code defines; until it exists their placeholders live with
-// the pending event handlers.
+// Enemy services the queue needs, defined with the enemies (game/actors/ene.cpp).
 // Sets `life` to 0 on every enemy of the level that is not a boss.
 void zero_life_of_non_boss_enemies();
 // The scene node of an enemy, or nullptr when it is gone.

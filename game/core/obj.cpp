@@ -8,6 +8,8 @@
 #include "engine/random.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
+#include "game/actors/dynamite.h"
+#include "game/actors/ene.h"
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/fx/AnimatedUV.h"
@@ -47,6 +49,7 @@ void obj::reflect(eng::Reflector<obj>& r) {
       .field("veloced", &obj::veloced)
       .field("phase_obj_from_box", &obj::phase_obj_from_box)
       .field("ground_block_activate", &obj::ground_block_activate)
+      .field("is_dynamite", &obj::is_dynamite)
       .field("life_enable", &obj::life_enable)
       .field("life", &obj::life)
       .field("dead_effect", &obj::dead_effect)
@@ -110,7 +113,7 @@ void obj::enable_meshrender(bool enable) {
 void obj::end_phase() {
   G* game = G::GAME;
   if (!game) return;
-  if (is_dynamite && game->hooks.check_timer) game->hooks.check_timer(*is_dynamite);
+  if (is_dynamite) is_dynamite->check_timer();
   if (is_airdrop && game->hooks.check_followGO) game->hooks.check_followGO(*is_airdrop);
 }
 
@@ -136,7 +139,7 @@ void obj::on_create() {
 
 void obj::on_start() {
   G* game = G::GAME;
-  if (game && game->hooks.ene_of) is_ene = game->hooks.ene_of(*object());
+  is_ene = object()->get_component<ene>();
   if (invisible_mesh) enable_meshrender(false);
   // Under the level's node the object is unloaded and shifted with the level.
   if (eng::Object* node = game ? game->level_node() : nullptr) object()->set_parent(node, true);

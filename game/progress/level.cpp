@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
+#include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
@@ -23,6 +25,10 @@ constexpr eng::Vec3 kGridVisual{0.5f, -1, 0.5f};
 constexpr eng::Vec3 kDailyGridVisual{0.5f, -1, 50.5f};
 // Two objects closer than this in the x-z plane stand on one cell.
 constexpr float kSameCell = 0.2f;
+// Where a hider's cover goes over its room, and its size outside a room.
+constexpr float kCoverHeight = 0.5f;
+constexpr float kCoverShiftZ = 0.25f;
+constexpr eng::Vec3 kLoneCoverScale{2, 2, 1};
 
 // The daily jelly wave: how fast it creeps, how far it may fall behind or
 // run ahead of the camera, and how quickly its object follows its row.
@@ -122,9 +128,27 @@ std::vector<eng::Ref<eng::Object>> level::ShuffleGoList(std::vector<eng::Ref<eng
   return take_shuffled(source, world().random());
 }
 
-void level::check_hiders(hider* /*HI*/) {
-  // Placing the cover and the targets comes with the hider component, from
-  // measure_room and room_openings.
+void level::check_hiders(hider* HI) {
+  const std::vector<hider*> hiders = HI ? std::vector<hider*>{HI} : world().find_all<hider>();
+  for (hider* h : hiders) {
+    const eng::Vec3 at = h->object()->position();
+    const room_bounds room = measure_room(at);
+    eng::Object* cover = h->MESHS.get();
+    if (room.closed()) {
+      if (cover) {
+        cover->set_position({(room.minX + room.maxX) / 2, kCoverHeight, (room.minZ + room.maxZ) / 2 + kCoverShiftZ});
+        cover->set_local_scale({room.maxX - room.minX, room.maxZ - room.minZ, 1});
+      }
+      h->targets = room_openings(room);
+    } else {
+      // Not in a closed room: a small cover with no targets, which never lifts.
+      if (cover) {
+        cover->set_position(at + eng::Vec3{0, kCoverHeight, 0});
+        cover->set_local_scale(kLoneCoverScale);
+      }
+      h->targets.clear();
+    }
+  }
 }
 
 level::room_bounds level::measure_room(eng::Vec3 pos) {

@@ -26,6 +26,9 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .field("cutscene", &nui::cutscene)
       .field("tutor_move", &nui::tutor_move)
       .field("tutor_attak", &nui::tutor_attak)
+      .field("it_shotgun", &nui::it_shotgun)
+      .field("it_grenade", &nui::it_grenade)
+      .field("it_jetpack", &nui::it_jetpack)
       .method("show_group", &nui::show_group)
       .method("previous_group", &nui::previous_group)
       .method("delay_show_group", &nui::delay_show_group);

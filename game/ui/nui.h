@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 
 namespace eng {
+class Button;
 class Image;
 class Object;
 template <class T>
@@ -51,6 +52,9 @@ class nui : public eng::Behaviour<nui> {
   _cutscene cutscene;
   eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
   eng::Ref<eng::Object> tutor_attak;  // tutorial hint: how to attack
+  eng::Ref<eng::Button> it_shotgun;   // the game screen's item buttons, with the item counters
+  eng::Ref<eng::Button> it_grenade;
+  eng::Ref<eng::Button> it_jetpack;
 
   static void reflect(eng::Reflector<nui>& r);
 

@@ -120,10 +120,10 @@ TEST_F(DailyTest, WaveWaitsForTheFirstStepThenCreepsOnlyWhileThePlayerIsIdle) {
 TEST_F(DailyTest, WavePassingTheHerosRowKillsTheHero) {
   start_daily({{1, 0, 9}});
   first_step();
-  obj* hero = game->level.heroO.get();
-  ASSERT_EQ(hero->life, 1);
+  const eng::Ref<obj> hero = game->level.heroO;
+  ASSERT_GT(hero->life, 0);
   step(12 * 60);  // 0.5 cells a second from a cell behind the hero's row
-  EXPECT_EQ(hero->life, 0);
+  EXPECT_TRUE(hero.gone()) << "its life is taken and the life check removes it";
 }
 
 TEST_F(DailyTest, NoSocketsWinAsSoonAsTheQueueEmptiesAfterTheStart) {

@@ -146,6 +146,7 @@ class TurnTest : public GameWorld {
     obj& b = place("hero", pos, [](obj& o) { o.npc = 1; });
     hero* h = b.object()->add_component<hero>();
     h->items = {item("shotgun", true, 2, 2), item("grenade", false, 0, 2), item("jetpack", false, 0, 1)};
+    h->start_finished = true;  // stocked here, not by the level's start
     game->level.heroO = &b;
     game->level.heroS = h;
     game->level.heroT = b.object();
@@ -605,6 +606,8 @@ TEST_P(StuckTest, ABoxedInHeroWithAnEnemyAmongTheBlockersPassesItsTurns) {
   const StuckCase& c = GetParam();
   hero& h = add_hero({2, 0, 2});
   h.items[0].count = c.usable_item ? 1 : 0;
+  // An empty shotgun reloads at the end of the turn; a disabled one stays useless.
+  h.items[0].enable = c.usable_item;
   wall({1, 0, 2});
   wall({3, 0, 2});
   wall({2, 0, 3});
@@ -888,6 +891,25 @@ TEST_F(TurnTest, RandomDirectionsAreTheFourStepsEquallyOften) {
     ++counts[k];
   }
   for (int c : counts) EXPECT_NEAR(c, kDraws / 4, 120);
+}
+
+
+TEST_F(TurnTest, NumberKeysChooseAmongTheUsableItems) {
+  hero& h = add_hero({2, 0, 2});
+  h.items[1] = item("grenade", true, 1, 2);
+  start_playing();
+  auto key = [&](const char* name) {
+    world.input().key_event(name, true);
+    step();
+    world.input().key_event(name, false);
+    step();
+  };
+  key("2");
+  EXPECT_EQ(h.cur_item, 1);
+  key("3");
+  EXPECT_EQ(h.cur_item, 1) << "the jetpack is not carried";
+  key("1");
+  EXPECT_EQ(h.cur_item, 0);
 }
 
 }  // namespace

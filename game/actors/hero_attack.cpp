@@ -1,0 +1,265 @@
+#include "game/actors/hero_attack.h"
+
+#include <string>
+
+#include "engine/object.h"
+#include "engine/world.h"
+#include "game/actors/hero.h"
+#include "game/core/Fobj.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/obj.h"
+#include "game/fx/AnimatedUV.h"
+
+namespace grimstep {
+
+namespace {
+
+// Moments of a shot or a throw, in seconds of the event's phase: the sound,
+// the muzzle flash, the hit. The event ends once the hit has happened.
+constexpr float kFireSound = 0.1f;
+constexpr float kMuzzleFlash = 0.2f;
+constexpr float kHit = 0.3f;
+// The powered jetpack lands early with a smash; the flame dies before landing.
+constexpr float kSmashFrom = 0.85f;
+constexpr float kFlameUntil = 0.9f;
+constexpr float kFlameFramesPerSecond = 20;
+constexpr float kSmashShake = 2;
+constexpr int kPoweredShotDamage = 2;
+constexpr int kSmashDamage = 2;
+constexpr int kBurnBursts = 5;
+// Where the muzzle is, on the side the hero faces, and where bursts rise.
+constexpr float kMuzzleAhead = -0.45f;
+constexpr eng::Vec3 kAbove{0, 1, 0};
+constexpr eng::Vec3 kBurnGlow{0.05f, 1.75f, 0.3f};
+constexpr eng::Vec3 kBurnFlame{0.05f, 1, 0.3f};
+constexpr eng::Vec3 kJetpackLift{0, 1, 1};
+
+bool powered(const hero::_item& it, const char* power_up) {
+  return it.modifer == power_up && it.modifer_count > 0;
+}
+
+// What a frame of the attack needs: the game, the hero, its body and the
+// item in use, and the phase before and after this frame.
+struct Attack {
+  events& ev;
+  G& game;
+  hero& h;
+  obj& body;
+  hero::_item& item;
+  float p0;
+  float phase;
+
+  // The phase passed t in this frame.
+  bool crossed(float t) const { return p0 < t && t <= phase; }
+};
+
+// Knocks `o` one cell away from the hero when the cell behind it is free.
+bool knock_away(G& game, const obj& body, obj& o) {
+  const eng::Vec3 d = G::get_arrow((o.Vto - body.Vto).normalized());
+  const eng::Vec3 next = o.Vto + d;
+  if (game.out_of_world(next) || game.get_obj(next)) return false;
+  game.grid_remove_obj(o.Vfrom, &o);
+  game.grid_remove_obj(o.Vto, &o);
+  o.Vfrom = o.Vto;
+  o.Vto = next;
+  o.veloced = true;
+  game.grid_add_obj(next, &o);
+  return true;
+}
+
+// A shotgun hit on the object on the target cell.
+void shoot(Attack& a, eng::Vec3 at) {
+  G& game = a.game;
+  game.add_effect("gilz", a.body.object()->position() + kAbove, 1);
+  if (!a.h.items.empty()) a.h.items[0].skip_reload = true;
+  const bool power_up = powered(a.item, "shotgun_powerUP");
+  obj* o = game.get_obj(at);
+  if (o && o->life_enable) {
+    if (power_up) {
+      o->substract_life(kPoweredShotDamage);
+      // The slide runs first, then the life check.
+      const bool knocked = o->velocable && knock_away(game, a.body, *o);
+      a.ev.add_EV_check_npc_lifes(true);
+      if (knocked) a.ev.add_EV("EV_velocity", true);
+    } else {
+      o->substract_life(1);
+      a.ev.add_EV_check_npc_lifes(true);
+    }
+    if (o->burnable && !o->burning) {
+      if (o->life < 1)
+        for (int i = 0; i < kBurnBursts; ++i) {
+          game.add_effect("burning_glow", at + kBurnGlow, 1);
+          game.add_effect("burning", at + kBurnFlame, 1);
+        }
+      game.play_sound("burning_start", true, true);
+      o->burning = true;
+      o->skip_burning_dmg = true;
+    }
+  }
+  a.h.add_item_count("shotgun", -1);
+}
+
+// A grenade lands on the target cell: an explosion, or the power-up's poison.
+void throw_grenade(Attack& a, eng::Vec3 at) {
+  if (powered(a.item, "grenade_powerUP"))
+    a.ev.add_EV_eye_poison(at, true);
+  else
+    a.ev.add_EV_bang(at, true);
+  a.h.add_item_count("grenade", -1);
+  if (const hero::_item* it = a.h.current_item(); it && it->count < 1) a.game.set_hero_item(0);
+}
+
+// Shotgun and grenade: sound, muzzle flash, then the hit.
+void fire(Attack& a, bool shotgun) {
+  G& game = a.game;
+  const eng::Vec3 at = a.ev.EV->V;
+  if (a.crossed(kFireSound)) {
+    if (!shotgun)
+      game.play_sound("throwing", true, false);
+    else if (powered(a.item, "shotgun_powerUP"))
+      game.play_sound("shotgun_fire_pup", true, false);
+    else
+      game.play_sound("shotgun_fire", true, false);
+  }
+  if (a.crossed(kMuzzleFlash)) {
+    const eng::Vec3 here = a.body.object()->position();
+    const float ahead = a.body.object()->local_scale().x * kMuzzleAhead;
+    game.add_effect("hero_shoot", here + eng::Vec3{ahead, 1, 0}, 10);
+    game.add_effect("hero_shoot2", here + eng::Vec3{ahead, 1, 0}, 3);
+    game.add_effect("glow", here + eng::Vec3{ahead, 2, 0}, 3);
+  }
+  if (a.crossed(kHit)) {
+    game.add_effect("dead_effect", at + kAbove, 1);
+    if (shotgun)
+      shoot(a, at);
+    else
+      throw_grenade(a, at);
+  }
+  if (a.phase > kHit) a.ev.next_EV();
+}
+
+// The jetpack: the hero leaves the grid, flies over the curve and lands on
+// the target cell; powered, it lands early with a smash.
+void fly(Attack& a) {
+  G& game = a.game;
+  obj& body = a.body;
+  const events::record rec = a.ev.EV;
+  if (a.p0 == 0) {
+    game.play_sound("jetpack", true, false);
+    game.grid_remove_obj(body.Vfrom, &body);
+    game.grid_remove_obj(body.Vto, &body);
+    body.Vto = rec->V;
+  }
+  if (powered(a.item, "jetpack_powerUP") && rec->phase > kSmashFrom) {
+    rec->phase = 1;
+    game.cam_shake = kSmashShake;
+    game.add_effect("bang_wave", body.Vto + eng::Vec3{0, 2, 0}, 1);
+    game.add_effect("dust_floor", body.Vto + eng::Vec3{0, 1.5f, 0}, 3);
+    hero_jetpack_attack(a.ev);
+  }
+  const float phase = rec->phase;
+  body.object()->set_position(eng::lerp(body.Vfrom, body.Vto, game.curves.phase_go.evaluate(phase)) +
+                              kJetpackLift * game.curves.jetpack.evaluate(phase));
+  if (AnimatedUV* flame = a.h.AUV_jet.get()) {
+    flame->object()->set_active(phase < kFlameUntil);
+    if (phase < kFlameUntil)
+      flame->setframe(static_cast<float>(a.ev.world().time().time) * kFlameFramesPerSecond);
+  }
+  if (phase < 1) return;
+  body.pos2(rec->V);
+  a.h.add_item_count("jetpack", -1);
+  if (const hero::_item* it = a.h.current_item(); it && it->count < 1) game.set_hero_item(0);
+  body.switch_stretch = 1;
+  a.ev.next_EV();
+}
+
+// Faces the target: mirrored in x when it lies to the right.
+void face(obj& body, eng::Vec3 at) {
+  const eng::Vec3 s = body.start_scale;
+  const float x = body.object()->position().x;
+  if (at.x < x)
+    body.object()->set_local_scale(s);
+  else if (at.x > x)
+    body.object()->set_local_scale({-s.x, s.y, s.z});
+}
+
+}  // namespace
+
+void EV_hero_attak(events& ev) {
+  G* game = G::GAME;
+  hero* h = game ? game->level.heroS.get() : nullptr;
+  obj* body = h ? h->OBJ.get() : nullptr;
+  hero::_item* it = h ? h->current_item() : nullptr;
+  if (!body || !it) {
+    ev.next_EV();
+    return;
+  }
+  const events::record rec = ev.EV;
+  const float p0 = rec->phase;
+  rec->phase += ev.world().time().delta;
+  Attack a{ev, *game, *h, *body, *it, p0, rec->phase};
+  face(*body, rec->V);
+  if (body->AUV) body->AUV->setframe(it->use.evaluate(rec->phase));
+  if (it->name == "jetpack")
+    fly(a);
+  else if (it->name == "shotgun" || it->name == "grenade")
+    fire(a, it->name == "shotgun");
+  else
+    ev.next_EV();
+}
+
+void hero_jetpack_attack(events& ev) {
+  G* game = G::GAME;
+  hero* h = game ? game->level.heroS.get() : nullptr;
+  obj* body = h ? h->OBJ.get() : nullptr;
+  if (!body) return;
+  game->play_sound("wall_break", false, true);
+  const eng::Vec3 centre = body->Vto;
+  bool chain_bang = false;
+  bool moved = false;
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dz = -1; dz <= 1; ++dz) {
+      const eng::Vec3 cell = centre + eng::Vec3{static_cast<float>(dx), 0, static_cast<float>(dz)};
+      if (!game->out_of_world(cell))
+        if (Fobj* f = game->get_Fobj(cell)) {
+          if (f->name == "broken_place") {
+            f->check = true;
+          } else if (f->name == "mine" && !f->check) {
+            ev.add_EV_mine_bang(f->object());
+            f->check = true;
+          }
+        }
+      obj* o = game->get_obj(cell);
+      if (!o) continue;
+      // The hero and the victims are spared; everything else is hit once a turn.
+      if (!o->skip_dmg && o->npc <= 0) {
+        o->skip_dmg = true;
+        if (o->life_enable) {
+          o->substract_life(kSmashDamage);
+          if (o->bang_on_death && o->life <= 0) chain_bang = true;
+        }
+        if (o->burnable) o->burning = true;
+      }
+      const bool side = (dx == 0) != (dz == 0);
+      if (!side || !o->velocable || o->veloced) continue;
+      const eng::Vec3 next = o->Vto + G::get_arrow((o->Vto - centre).normalized());
+      if (game->out_of_world(next)) continue;
+      const obj* behind = game->get_obj(next);
+      const bool onto_hole = o->name == "ground_block" && behind && behind->name == "hole";
+      if (behind && !onto_hole) continue;
+      const eng::Vec3 from = o->Vto;
+      o->Vfrom = from;
+      o->Vto = next;
+      o->veloced = true;
+      game->grid_move_obj(from, next, o);
+      if (onto_hole) o->ground_block_activate = true;
+      moved = true;
+    }
+  // They run as the slide, the chain explosions, then the life check.
+  ev.add_EV_check_npc_lifes(true);
+  if (chain_bang) ev.add_EV("EV_bangs_on_death", true);
+  if (moved) ev.add_EV("EV_velocity", true);
+}
+
+}  // namespace grimstep
