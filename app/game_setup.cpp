@@ -6,6 +6,7 @@
 #include "engine/content_loader.h"
 #include "engine/files.h"
 #include "engine/kv_store.h"
+#include "engine/platform.h"
 #include "engine/world.h"
 #include "game/game_types.h"
 
@@ -29,6 +30,7 @@ void open_store(eng::World& world, const std::string& data_dir) {
 
 void load_game(eng::World& world, const std::string& content_dir) {
   grimstep::register_game_types(world.types());
+  world.app().content_dir = content_dir;
   auto content = std::make_unique<eng::ContentLibrary>(content_dir);
   content->load_templates(world);
   for (auto& root : content->build_scene("main", world)) world.adopt(std::move(root), nullptr);

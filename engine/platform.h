@@ -21,7 +21,8 @@ struct Screen {
 struct AppInfo {
   std::string version;
   std::string system_language = "English";
-  std::string data_dir;  // the user's data folder
+  std::string data_dir;     // the user's data folder
+  std::string content_dir;  // the game's content folder (scenes, levels, language tables)
   bool quit_requested = false;
   std::string last_opened_url;
 };

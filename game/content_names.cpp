@@ -14,6 +14,7 @@ constexpr std::array kNames = {
     ContentName{sound, "bang"},  // an explosion
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
+    ContentName{sound, "click"},  // a screen group is shown, a button is pressed
     ContentName{sound, "copter_start"},   // a level is loaded by name
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count

@@ -21,6 +21,8 @@
 #include "game/input/joystick.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/progress/save_load.h"
+#include "game/ui/localization.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -133,7 +135,9 @@ void G::_shares::reflect(eng::Reflector<_shares>& r) {
       .field("JS", &_shares::JS)
       .field("EV", &_shares::EV)
       .field("NUI", &_shares::NUI)
-      .field("PL", &_shares::PL);
+      .field("PL", &_shares::PL)
+      .field("SL", &_shares::SL)
+      .field("LOC", &_shares::LOC);
 }
 
 void G::_level::reflect(eng::Reflector<_level>& r) {
@@ -192,6 +196,8 @@ void G::on_destroy() {
   release(EV, shares.EV);
   release(NUI, shares.NUI);
   release(PL, shares.PL);
+  release(SL, shares.SL);
+  release(LOC, shares.LOC);
 }
 
 void G::on_focus(bool /*has_focus*/) {
@@ -207,6 +213,8 @@ void G::set_all() {
   EV = shares.EV.get();
   NUI = shares.NUI.get();
   PL = shares.PL.get();
+  SL = shares.SL.get();
+  LOC = shares.LOC.get();
 }
 
 eng::Vec3 G::grid_pos(eng::Vec3 pos) {

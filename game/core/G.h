@@ -47,6 +47,8 @@ class joystick;
 class level;
 class nui;
 class player;
+class save_load;
+class localization;
 class obj;
 class teleport;
 class trigger;
@@ -193,6 +195,8 @@ class G : public eng::Behaviour<G> {
     eng::Ref<events> EV;
     eng::Ref<nui> NUI;
     eng::Ref<player> PL;
+    eng::Ref<save_load> SL;
+    eng::Ref<localization> LOC;
 
     static void reflect(eng::Reflector<_shares>& r);
   };
@@ -261,7 +265,6 @@ class G : public eng::Behaviour<G> {
     std::function<void()> hide_attack_buttons;                 // gamepad: hide the four attack markers
     std::function<void(bool with_hero)> gamepad_commands;      // gamepad: pause; with a hero, switch items and attack
     std::function<bool()> use_hotkey;                          // debug: developer hot keys on (empty: off)
-    std::function<void()> save_settings;                       // save_load: store the player's settings
     std::function<bool()> parachutist_shown;                   // nui: the fade screen's parachutist is up
     std::function<bool()> wait_indicator_shown;                // nui: the wait indicator is up
     std::function<void()> hide_item_icons;                     // nui: hide the HUD's three item icons
@@ -309,6 +312,8 @@ class G : public eng::Behaviour<G> {
   static inline events* EV = nullptr;
   static inline nui* NUI = nullptr;
   static inline player* PL = nullptr;
+  static inline save_load* SL = nullptr;
+  static inline localization* LOC = nullptr;
 
   static void reflect(eng::Reflector<G>& r);
 

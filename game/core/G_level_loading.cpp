@@ -28,6 +28,7 @@
 #include "game/fx/color_theme.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/progress/save_load.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -137,7 +138,7 @@ void G::load_level_go(const std::string& NAME) {
   if (PL && PL->start_from_first_lvl) {
     level.name = kFirstLevel;
     PL->start_from_first_lvl = false;
-    if (hooks.save_settings) hooks.save_settings();
+    if (SL) SL->save_sets();
   }
   world().log().line("LoadLevelAdditive " + level.name);
   world().load_scene_additive(level.name);
@@ -325,7 +326,7 @@ void G::fin_level() {
 }
 
 void G::fin_daily() {
-  // The current daily state is stored here once persistence exists.
+  if (SL) SL->save_cur_daily();
 }
 
 void G::hide_share_objs() { set_shown(share_objs.copter_big, false); }

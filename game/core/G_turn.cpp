@@ -23,6 +23,7 @@
 #include "game/input/joystick.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/progress/save_load.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -303,7 +304,7 @@ void G::control_hero() {
   if (PL && !PL->first_ask_control) {
     NUI->show_group("controls");
     PL->first_ask_control = true;
-    if (hooks.save_settings) hooks.save_settings();
+    if (SL) SL->save_sets();
   }
 
   obj* mover = level.heroO.get();

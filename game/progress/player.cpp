@@ -15,6 +15,7 @@
 #include "game/core/obj.h"
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
+#include "game/progress/save_load.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -103,10 +104,6 @@ void player::reflect(eng::Reflector<player>& r) {
 void player::on_create() {
   coins = G::cod(coins);
   FirstDailyDate = {2017, 1, 23};
-}
-
-void player::store_progress() {
-  // Written through save_load once persistence exists.
 }
 
 void player::clear_local() {
@@ -253,7 +250,7 @@ void player::add_coin(eng::Vec3 V3, const std::string& LVLname) {
   ++saved_lvl_coins;
   ++coins;  // one more coin on the encoded balance is one more coin decoded
   // The main menu's coin statistics refresh here once the level select exists.
-  store_progress();
+  if (G::SL) G::SL->save_progress();
 }
 
 void player::add_opened_victims() {

@@ -107,8 +107,6 @@ class player : public eng::Behaviour<player> {
   void on_create() override;
 
  private:
-  // Writes the progress through the persistence layer, once it exists.
-  void store_progress();
   // Destroys collected coins (and boxes that held them) of earlier runs.
   void remove_collected_coins(const std::string& level_name);
   // Places the victims, objects and consoles behind the checkpoint tile as

@@ -5,6 +5,7 @@
 #include "game/progress/helppoint.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/progress/save_load.h"
 #include "game/progress/start_hero_life_count.h"
 
 namespace grimstep {
@@ -15,6 +16,7 @@ void register_progress_types(eng::TypeRegistry& registry) {
   registry.add<helppoint>("helppoint");
   registry.add<start_hero_life_count>("start_hero_life_count");
   registry.add<player>("player");
+  registry.add<save_load>("save_load");
 }
 
 }  // namespace grimstep

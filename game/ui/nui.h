@@ -5,6 +5,7 @@
 // going back and a delayed show. It also holds the references to screen
 // widgets that other components fill or read.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace eng {
 class Button;
 class Image;
 class Object;
+class Text;
 template <class T>
 class Reflector;
 }  // namespace eng
@@ -22,6 +24,7 @@ class Reflector;
 namespace grimstep {
 
 class cutscene;
+class nui_group;
 
 class nui : public eng::Behaviour<nui> {
  public:
@@ -37,17 +40,47 @@ class nui : public eng::Behaviour<nui> {
     static void reflect(eng::Reflector<_cutscene>& r);
   };
 
+  // Full-screen overlay widgets of the fades.
+  struct _post {
+    eng::Ref<eng::Image> black;
+    eng::Ref<eng::Object> parachutist;
+    eng::Ref<eng::Object> wind;
+    eng::Ref<eng::Image> glow;
+
+    static void reflect(eng::Reflector<_post>& r);
+  };
+
+  // The gamepad's part in screen switching, filled by the gamepad component;
+  // an empty entry skips its step.
+  struct GamepadHooks {
+    std::function<void()> finger_hide;                      // hide the focus pointer
+    std::function<void(bool visible)> finger_start_from;    // put the focus on the current group
+    std::function<void(bool on)> enable_input_module;       // switch UI navigation on or off
+    std::function<bool()> ui_cancel_pressed;                // "cancel" went down while UI navigation is active
+  };
+
   // How many names the history keeps for going back.
   static constexpr size_t kHistoryLength = 10;
   // Frames delay_show_group waits.
   static constexpr int kDelayFrames = 3;
+  // Where a group's grow-in starts when the previous group grew in as well.
+  static constexpr float kGrowFromGrowingPhase = 0.35f;
 
+  eng::Ref<eng::Object> screen_holder;  // shown while a group shrinks out
   std::string cur_group;   // the current group; "" = none
   std::string last_group;  // the group current before the last switch
+  std::vector<eng::Ref<eng::Image>> hero_life;
+  int confirm = 0;  // see _confirm
   eng::Ref<eng::Object> nui_groups_root;  // its children are the groups, named after them
-  std::vector<std::string> history;       // names passed to show_group, oldest first
+  std::vector<eng::Ref<nui_group>> nui_groups;  // in child order, collected at creation
+  eng::Ref<nui_group> cur_group_S;              // none when cur_group names no group
+  std::vector<std::string> history;             // names passed to show_group, oldest first
+  eng::Ref<eng::Text> debug_txt;
+  float debug_txt_F = 0.1f;  // seconds until debug_txt is cleared
   std::string delay_show_group_name;
   int delay_show_group_int = 0;  // frames left before the delayed show; 0 = none pending
+  _post post;
+  eng::Ref<nui_group> maingroup;
   eng::Ref<eng::Image> helppoint_image;  // the picture of the help point screens
   _cutscene cutscene;
   eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
@@ -67,13 +100,26 @@ class nui : public eng::Behaviour<nui> {
   void delay_show_group(const std::string& name);
   // Hides every group and shows the current one.
   void show_cur();
+  // Stores a confirmation: negative "no", positive "yes", seen for |C| frames.
+  void _confirm(int C);
+  // Shows or hides the full-screen holder.
+  void screen_holder_enable(bool ENABLE);
+  // Plays "click"; several may overlap.
+  void click_sound();
+  // Resets the fade overlay: the black plane up, the rest down.
+  void start_post();
+  // Writes "V " and the application's version into the text, when given one.
+  void print_version(eng::Object* T);
   // Destroys every child of the cutscene holder.
   void clear_cutscene_holder();
   // Hides the move and attack hints. The item hint joins them with the tutorial.
   void hide_tutor_hints();
 
+  GamepadHooks gamepad;
+
  protected:
   void on_create() override;
+  void on_start() override;
   void on_update() override;
 };
 

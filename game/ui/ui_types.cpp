@@ -1,10 +1,22 @@
 #include "game/ui/ui_types.h"
 
 #include "engine/reflect.h"
+#include "game/ui/get_string.h"
+#include "game/ui/localization.h"
 #include "game/ui/nui.h"
+#include "game/ui/nui_element.h"
+#include "game/ui/nui_group.h"
+#include "game/ui/nui_part.h"
 
 namespace grimstep {
 
-void register_ui_types(eng::TypeRegistry& registry) { registry.add<nui>("nui"); }
+void register_ui_types(eng::TypeRegistry& registry) {
+  registry.add<nui>("nui");
+  registry.add<nui_group>("nui_group");
+  registry.add<nui_element>("nui_element");
+  registry.add<nui_part>("nui_part");
+  registry.add<localization>("localization");
+  registry.add<get_string>("get_string");
+}
 
 }  // namespace grimstep

@@ -39,7 +39,7 @@ constexpr const char* kMainScene = R"({ "format": 1, "objects": [
       { "name": "effects_pool", "id": "pool", "children": [
           { "name": "bang", "components": [ { "type": "ParticleEmitter" } ] } ] },
       { "name": "channel", "id": "channel", "components": [ { "type": "AudioSource" } ] } ] },
-  { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false } ] } ] })";
+  { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false, "components": [ { "type": "nui_group" } ] } ] } ] })";
 
 constexpr const char* kTemplates = R"({ "format": 1, "templates": [ { "name": "box" }, { "name": "wall" } ] })";
 
@@ -99,7 +99,7 @@ TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
 }
 
 TEST_F(ContentCheckTest, MainSceneWithoutGameManagerProvidesNoSounds) {
-  write("scenes/main.json", R"({ "format": 1, "objects": [ { "name": "main_menu" } ] })");
+  write("scenes/main.json", R"({ "format": 1, "objects": [ { "name": "main_menu", "components": [ { "type": "nui_group" } ] } ] })");
   EXPECT_EQ(check({{ContentKind::sound, "click"}, {ContentKind::ui_group, "main_menu"}}), 1);
   EXPECT_EQ(report_lines(), (std::vector<std::string>{"the main scene has no game manager (G)",
                                                       "missing sound \"click\": no clip",

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/progress/save_load.h"
 #include "level_world.h"
 
 namespace grimstep {
@@ -74,13 +76,14 @@ TEST_F(LevelLoadingTest, GameStartShowsTheMainMenuWithoutLoadingALevel) {
 TEST_F(LevelLoadingTest, FirstStartGoesStraightIntoTheFirstLevelWithoutFadingOut) {
   add_room("lvl_1");
   pl->start_from_first_lvl = true;
-  int settings_saved = 0;
-  start_game([&](G& g) { g.hooks.save_settings = [&] { ++settings_saved; }; });
+  world.set_store(eng::KvStore::open(":memory:"));
+  auto& saves = make<save_load>("SL", {});
+  start_game([&](G& g) { g.shares.SL = &saves; });
   settle();
   EXPECT_TRUE(loaded("lvl_1"));
   EXPECT_EQ(levels->builds["lvl_1"], 1);
   EXPECT_FALSE(pl->start_from_first_lvl);
-  EXPECT_EQ(settings_saved, 1);
+  EXPECT_EQ(world.store()->get_int("start_from_first_lvl", -1), 0);
   EXPECT_EQ(ui->cur_group, "game_level");
   EXPECT_EQ(game->level.name, "lvl_1");
   EXPECT_TRUE(logged("LoadLevelAdditive lvl_1"));

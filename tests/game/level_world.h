@@ -16,6 +16,7 @@
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
+#include "game/ui/nui_group.h"
 #include "game_world.h"
 
 namespace grimstep::testing {
@@ -90,7 +91,9 @@ class LevelWorld : public GameWorld {
     levels = source.get();
     world.set_scene_source(std::move(source));
     groups = world.create_object("nui_groups");
-    for (const char* name : kGroups) world.create_object(name, groups);
+    // Each group shows and hides its own object, so tests read a group's state off it.
+    for (const char* name : kGroups)
+      make<nui_group>(name, {}, [](nui_group& g) { g.nui_elements.emplace_back(g.object()); }, groups);
     for (eng::Object** border : {&border_L, &border_R, &border_U, &border_D})
       *border = world.create_object("border");
     menu_water = world.create_object("menu_water");

@@ -17,6 +17,7 @@
 #include "engine/camera.h"
 #include "engine/curve.h"
 #include "engine/input.h"
+#include "engine/kv_store.h"
 #include "engine/particles.h"
 #include "game/actors/hero.h"
 #include "game/core/event_table.h"
@@ -24,6 +25,7 @@
 #include "game/input/joystick.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/progress/save_load.h"
 #include "game/ui/nui.h"
 #include "game_world.h"
 
@@ -266,13 +268,14 @@ TEST_F(TurnTest, NoCommandIsTakenWhileTheQueueRunsOrAnotherScreenIsUp) {
 
 TEST_F(TurnTest, TheFirstTimeEverTheControlsScreenIsOffered) {
   pl->first_ask_control = false;
-  int saved = 0;
-  game->hooks.save_settings = [&] { ++saved; };
+  world.set_store(eng::KvStore::open(":memory:"));
+  game->shares.SL = &make<save_load>("SL", {});
+  game->set_all();
   add_hero({1, 0, 1});
   start_playing();
   EXPECT_EQ(ui->cur_group, "controls");
   EXPECT_TRUE(pl->first_ask_control);
-  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(world.store()->get_int("first_ask_control", -1), 1);
   ui->show_group("game_level");
   step();
   EXPECT_EQ(ui->cur_group, "game_level");

@@ -1,0 +1,76 @@
+#pragma once
+// The key layout of everything that survives a restart: settings,
+// characters, progress, coin balance, language and won dailies, kept in the
+// engine's key-value store and converted to and from the fields of the
+// player, the characters and the episodes of the game manager.
+//
+// Each save writes its keys in one store batch, so a game killed in the
+// middle of a save finds either all of that save's old values or all new.
+
+#include <optional>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/component.h"
+
+namespace eng {
+class KvStore;
+template <class T>
+class Reflector;
+}  // namespace eng
+
+namespace grimstep {
+
+class save_load : public eng::Behaviour<save_load> {
+ public:
+  bool clear_on_start = false;  // a developer switch: start every run from an empty store
+
+  static void reflect(eng::Reflector<save_load>& r);
+
+  // Characters, settings and progress, in this order.
+  void save_all();
+  // Characters, settings and progress read into memory; keys that are
+  // missing keep the values in memory.
+  void load_all();
+  void save_sets();
+  void load_sets();
+  void save_skins();
+  void load_skins();
+  void save_progress();
+  void load_progress();
+  // Stores the index of the selected language.
+  void save_language(int selected_lang);
+  // The stored language index; nullopt when none was ever chosen.
+  std::optional<int> load_language() const;
+  // Marks the daily challenge of the player's selected date as won.
+  void save_cur_daily();
+  // The key of the won daily of that date (its time of day is ignored).
+  static std::string daily_key(const eng::DateTime& date);
+  // Default values in memory for a fresh game; writes nothing.
+  void reset_all();
+  // Deletes every stored key.
+  void clear_all_saves();
+
+  // The boolean encoding on one key: 1 for true, 0 for false; any non-zero
+  // value reads as true.
+  void save_bool(const std::string& Pname, bool prop);
+  bool load_bool(const std::string& Pname) const;
+  static int bool2int(bool B) { return B ? 1 : 0; }
+  static bool int2bool(int I) { return I != 0; }
+
+  // The stored form of the coin balance under "total", from the in-memory
+  // (offset) value, and back.
+  static int encode_total(int coins);
+  static int decode_total(int total);
+
+ protected:
+  void on_create() override;
+
+ private:
+  // The world's store; nullptr when the game runs without one.
+  eng::KvStore* store() const;
+  // Moves the current episode off one that is in development or fully played.
+  void fall_back_to_playable_episode();
+};
+
+}  // namespace grimstep

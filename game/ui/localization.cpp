@@ -1,0 +1,121 @@
+#include "game/ui/localization.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/reflect.h"
+#include "engine/world.h"
+#include "game/core/G.h"
+#include "game/progress/save_load.h"
+#include "game/ui/get_string.h"
+#include "game/ui/text_table.h"
+
+namespace grimstep {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const char* space = " \t\r\n\f\v";
+  const size_t first = s.find_first_not_of(space);
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+}  // namespace
+
+void localization::reflect(eng::Reflector<localization>& r) {
+  r.field("all", &localization::all)
+      .field("selected_lang", &localization::selected_lang)
+      .method("set_lang_N", &localization::set_lang_N)
+      .method("next_lang", &localization::next_lang)
+      .method("set_systemLanguage", &localization::set_systemLanguage)
+      .method("update_texts", &localization::update_texts);
+}
+
+const std::string& localization::table(int I) const {
+  const size_t i = static_cast<size_t>(I);
+  if (table_cache_.size() != all.size()) {
+    table_cache_.assign(all.size(), "");
+    table_read_.assign(all.size(), false);
+  }
+  if (!table_read_[i]) {
+    if (!eng::read_file(world().app().content_dir + "/" + all[i], table_cache_[i]))
+      world().log().line("language table missing: " + all[i]);
+    table_read_[i] = true;
+  }
+  return table_cache_[i];
+}
+
+std::string localization::find_string(const std::string& ID) const { return find_in_table(text, ID); }
+
+std::string localization::find_string_in_lang(const std::string& ID, int I) const {
+  if (I < 0 || I >= table_count()) return missing_text(ID);
+  return find_in_table(split_table_lines(table(I)), ID);
+}
+
+void localization::set_lang() {
+  if (selected_lang < 0 || selected_lang >= table_count()) return;
+  text = split_table_lines(table(selected_lang));
+}
+
+void localization::set_lang_N(int N) {
+  selected_lang = N;
+  if (N == old_selected_lang) return;
+  old_selected_lang = N;
+  set_lang();
+  update_texts();
+  if (G::SL) G::SL->save_language(selected_lang);
+}
+
+void localization::next_lang() {
+  const int next = selected_lang + 1;
+  set_lang_N(next >= table_count() ? 0 : next);
+}
+
+void localization::set_systemLanguage() {
+  const std::string device = trimmed(world().app().system_language);
+  for (int i = 0; i < table_count(); ++i) {
+    if (trimmed(find_string_in_lang("systemLanguage", i)) == device) {
+      set_lang_N(i);
+      return;
+    }
+  }
+}
+
+void localization::update_texts() {
+  eng::drop_gone(texts);
+  for (const eng::Ref<get_string>& widget : texts) widget->GET();
+}
+
+void localization::add_text(get_string* widget) { texts.emplace_back(widget); }
+
+void localization::on_create() {
+  old_selected_lang = selected_lang;
+  set_lang();
+}
+
+// At start, not at creation: the persistence component and the singletons
+// are only certain to exist once the whole scene is made.
+void localization::on_start() {
+  const std::optional<int> stored = G::SL ? G::SL->load_language() : std::nullopt;
+  if (stored)
+    selected_lang = *stored;
+  else
+    set_systemLanguage();
+}
+
+void localization::on_update() {
+  if (selected_lang == old_selected_lang) return;
+  if (selected_lang >= 0 && selected_lang < table_count()) {
+    old_selected_lang = selected_lang;
+    set_lang();
+    update_texts();
+  } else {
+    selected_lang = old_selected_lang;
+  }
+}
+
+}  // namespace grimstep
