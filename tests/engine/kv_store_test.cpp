@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "tests/engine/scratch_dir.h"
+#include "tests/support/reporting_child.h"
 
 namespace eng {
 namespace {
@@ -271,59 +272,15 @@ TEST(KvStore, LargeBatchCommits) {
 
 // A child process that writes to a store and reports its progress through a
 // pipe, one int per message.
-class Writer {
+class Writer : public test_support::ReportingChild {
  public:
-  using Work = std::function<void(KvStore&, const std::function<void(int)>& report)>;
-
-  Writer(const std::string& path, const Work& work) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      auto report = [fd = fds[1]](int message) {
-        if (write(fd, &message, sizeof message) != sizeof message) _exit(3);
-      };
-      auto store = KvStore::open(path);
-      if (!store) _exit(2);
-      work(*store, report);
-      _exit(0);
-    }
-    close(fds[1]);
-    reports_ = fds[0];
-  }
-  ~Writer() {
-    kill_now();
-    if (reports_ >= 0) close(reports_);
-  }
-  Writer(const Writer&) = delete;
-  Writer& operator=(const Writer&) = delete;
-
-  bool started() const { return pid_ > 0; }
-
-  // The next report; nullopt once the child is gone and all was read.
-  std::optional<int> next_report() {
-    int message;
-    size_t got = 0;
-    while (got < sizeof message) {
-      ssize_t n = read(reports_, reinterpret_cast<char*>(&message) + got, sizeof message - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return std::nullopt;
-      got += static_cast<size_t>(n);
-    }
-    return message;
-  }
-
-  void kill_now() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int reports_ = -1;
+  using Work = std::function<void(KvStore&, const Report& report)>;
+  Writer(const std::string& path, const Work& work)
+      : ReportingChild([path, work](const Report& report) {
+          auto store = KvStore::open(path);
+          if (!store) _exit(2);
+          work(*store, report);
+        }) {}
 };
 
 std::string key(const char* prefix, int i) { return prefix + std::to_string(i); }

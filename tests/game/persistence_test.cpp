@@ -23,6 +23,7 @@
 #include "game/game_types.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
+#include "tests/support/reporting_child.h"
 
 namespace grimstep {
 namespace {
@@ -259,64 +260,7 @@ TEST_F(PersistenceTest, AWonDailyBelongsToItsCalendarDateOnly) {
 }
 
 // A child process that plays a game on the store and reports through a pipe.
-class Child {
- public:
-  template <class Work>
-  explicit Child(Work work) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      work([fd = fds[1]](int message) {
-        if (write(fd, &message, sizeof message) != sizeof message) _exit(3);
-      });
-      _exit(0);
-    }
-    close(fds[1]);
-    reports_ = fds[0];
-  }
-  ~Child() {
-    kill_now();
-    if (reports_ >= 0) close(reports_);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool started() const { return pid_ > 0; }
-
-  // False once the child has ended.
-  bool running() {
-    if (pid_ <= 0) return false;
-    if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
-    pid_ = -1;
-    return false;
-  }
-
-  // The next report; nullopt once the child is gone and all was read.
-  std::optional<int> next_report() {
-    int message;
-    size_t got = 0;
-    while (got < sizeof message) {
-      ssize_t n = read(reports_, reinterpret_cast<char*>(&message) + got, sizeof message - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return std::nullopt;
-      got += static_cast<size_t>(n);
-    }
-    return message;
-  }
-
-  void kill_now() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int reports_ = -1;
-};
+using Child = eng::test_support::ReportingChild;
 
 // When the file was last written; zero when it is missing.
 timespec write_time(const std::string& file) {
