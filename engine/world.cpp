@@ -281,11 +281,19 @@ void World::set_focus(bool has_focus) {
 }
 
 void World::destroy_component_now(Component* c) {
+  run_destroy_hooks(c);
+  release_component(c);
+}
+
+void World::run_destroy_hooks(Component* c) {
   if (c->live_enabled_) {
     c->live_enabled_ = false;
     c->on_disable();
   }
   if (c->created_) c->on_destroy();
+}
+
+void World::release_component(Component* c) {
   c->mark_gone();
   if (c->registered_) {
     components_[c->world_index_] = nullptr;
@@ -297,10 +305,13 @@ void World::destroy_component_now(Component* c) {
 
 void World::destroy_now(Object* o) {
   for (auto& ch : o->children_) destroy_now(ch.get());
+  // Every hook of the object runs before any of its components reads as
+  // gone, so a component's on_destroy can still read its siblings.
   for (auto& c : o->components_) {
     c->destroy_pending_ = true;
-    destroy_component_now(c.get());
+    run_destroy_hooks(c.get());
   }
+  for (auto& c : o->components_) release_component(c.get());
   o->destroy_pending_ = true;
   o->mark_gone();
 }

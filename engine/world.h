@@ -139,6 +139,8 @@ class World {
   void flush_destroyed();
   void destroy_now(Object* o);
   void destroy_component_now(Component* c);
+  void run_destroy_hooks(Component* c);
+  void release_component(Component* c);
   void compact_components();
 
   Time time_;

@@ -136,12 +136,7 @@ void ene::on_update() {
 void ene::on_destroy() {
   G* game = G::GAME;
   if (!game) return;
-  // The grid object may have gone first: components of one object are
-  // destroyed in turn, and a reference to one already gone reads empty.
   const obj* body = OBJ.get();
-  if (!body)
-    for (size_t i = 0; i < object()->component_count() && !body; ++i)
-      if (const auto* o = dynamic_cast<const obj*>(object()->component(i)); o && o == OBJ.raw()) body = o;
   const bool dead = body && body->life <= 0;
   if (cinematic && dead && G::EV && !G::EV->EV_exist("EV_end_cinematic")) G::EV->add_EV_end_cinematic(this);
   if (dead) game->add_effect(dead_trail, object()->position() - kTrailDepth, 1);

@@ -72,8 +72,7 @@ void push(G& game, obj& o, eng::Vec3 dir, blast_result& out) {
 
 // Takes an exploding object off the board; it is destroyed at the end of the frame.
 void blow_up(G& game, obj& o) {
-  game.grid_remove_obj(o.Vto, &o);
-  game.grid_remove_obj(o.Vfrom, &o);
+  game.grid_lift_obj(&o);
   game.world().destroy(o.object());
 }
 

@@ -322,18 +322,8 @@ void hero::veloc_anim() {
 
 // ---- end
 
-const obj* hero::own_body() const {
-  if (const obj* o = OBJ.get()) return o;
-  // The grid object on this scene object goes in the same destruction pass,
-  // before this component: references to it read as gone already, while it
-  // stays among the object's components, readable, until the pass ends.
-  for (size_t i = 0; i < object()->component_count(); ++i)
-    if (object()->component(i) == OBJ.raw()) return OBJ.raw();
-  return nullptr;
-}
-
 void hero::on_destroy() {
-  const obj* body = own_body();
+  const obj* body = OBJ.get();
   if (body && body->life <= 0 && G::GAME) G::GAME->hero_dead();
   for (const _item& it : items)
     if (it.AIM) world().destroy(it.AIM->object());

@@ -108,8 +108,6 @@ class hero : public eng::Behaviour<hero> {
   // The selected item is the shotgun and the level gives none.
   bool without_gun() const;
   void show_frame(float frame);
-  // The hero's grid object, also while both are being destroyed.
-  const obj* own_body() const;
   template <class F>
   void set_item_field(const std::string& name, F set);
 };

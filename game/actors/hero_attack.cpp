@@ -4,8 +4,8 @@
 
 #include "engine/object.h"
 #include "engine/world.h"
+#include "game/actors/explosions.h"
 #include "game/actors/hero.h"
-#include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
@@ -26,7 +26,6 @@ constexpr float kFlameUntil = 0.9f;
 constexpr float kFlameFramesPerSecond = 20;
 constexpr float kSmashShake = 2;
 constexpr int kPoweredShotDamage = 2;
-constexpr int kSmashDamage = 2;
 constexpr int kBurnBursts = 5;
 // Where the muzzle is, on the side the hero faces, and where bursts rise.
 constexpr float kMuzzleAhead = -0.45f;
@@ -59,8 +58,7 @@ bool knock_away(G& game, const obj& body, obj& o) {
   const eng::Vec3 d = G::get_arrow((o.Vto - body.Vto).normalized());
   const eng::Vec3 next = o.Vto + d;
   if (game.out_of_world(next) || game.get_obj(next)) return false;
-  game.grid_remove_obj(o.Vfrom, &o);
-  game.grid_remove_obj(o.Vto, &o);
+  game.grid_lift_obj(&o);
   o.Vfrom = o.Vto;
   o.Vto = next;
   o.veloced = true;
@@ -147,8 +145,7 @@ void fly(Attack& a) {
   const events::record rec = a.ev.EV;
   if (a.p0 == 0) {
     game.play_sound("jetpack", true, false);
-    game.grid_remove_obj(body.Vfrom, &body);
-    game.grid_remove_obj(body.Vto, &body);
+    game.grid_lift_obj(&body);
     body.Vto = rec->V;
   }
   if (powered(a.item, "jetpack_powerUP") && rec->phase > kSmashFrom) {
@@ -215,51 +212,12 @@ void hero_jetpack_attack(events& ev) {
   obj* body = h ? h->OBJ.get() : nullptr;
   if (!body) return;
   game->play_sound("wall_break", false, true);
-  const eng::Vec3 centre = body->Vto;
-  bool chain_bang = false;
-  bool moved = false;
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dz = -1; dz <= 1; ++dz) {
-      const eng::Vec3 cell = centre + eng::Vec3{static_cast<float>(dx), 0, static_cast<float>(dz)};
-      if (!game->out_of_world(cell))
-        if (Fobj* f = game->get_Fobj(cell)) {
-          if (f->name == "broken_place") {
-            f->check = true;
-          } else if (f->name == "mine" && !f->check) {
-            ev.add_EV_mine_bang(f->object());
-            f->check = true;
-          }
-        }
-      obj* o = game->get_obj(cell);
-      if (!o) continue;
-      // The hero and the victims are spared; everything else is hit once a turn.
-      if (!o->skip_dmg && o->npc <= 0) {
-        o->skip_dmg = true;
-        if (o->life_enable) {
-          o->substract_life(kSmashDamage);
-          if (o->bang_on_death && o->life <= 0) chain_bang = true;
-        }
-        if (o->burnable) o->burning = true;
-      }
-      const bool side = (dx == 0) != (dz == 0);
-      if (!side || !o->velocable || o->veloced) continue;
-      const eng::Vec3 next = o->Vto + G::get_arrow((o->Vto - centre).normalized());
-      if (game->out_of_world(next)) continue;
-      const obj* behind = game->get_obj(next);
-      const bool onto_hole = o->name == "ground_block" && behind && behind->name == "hole";
-      if (behind && !onto_hole) continue;
-      const eng::Vec3 from = o->Vto;
-      o->Vfrom = from;
-      o->Vto = next;
-      o->veloced = true;
-      game->grid_move_obj(from, next, o);
-      if (onto_hole) o->ground_block_activate = true;
-      moved = true;
-    }
+  // The hero and the victims are spared; everything else is hit once a turn.
+  const blast_result smash = blast_square(body->Vto, {.spare_friends = true});
   // They run as the slide, the chain explosions, then the life check.
   ev.add_EV_check_npc_lifes(true);
-  if (chain_bang) ev.add_EV("EV_bangs_on_death", true);
-  if (moved) ev.add_EV("EV_velocity", true);
+  if (smash.chain) ev.add_EV("EV_bangs_on_death", true);
+  if (smash.moved) ev.add_EV("EV_velocity", true);
 }
 
 }  // namespace grimstep

@@ -24,8 +24,7 @@ bool dead(const obj& o) { return o.life_enable && o.life <= 0; }
 // Takes the object off the board and destroys it; its own destruction shows
 // the death effects and unregisters it.
 void remove(G& game, obj& o) {
-  game.grid_remove_obj(o.Vto, &o);
-  game.grid_remove_obj(o.Vfrom, &o);
+  game.grid_lift_obj(&o);
   o.Vto = kFarAway;
   game.world().destroy(o.object());
 }

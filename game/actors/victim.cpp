@@ -53,18 +53,9 @@ void victim::on_create() {
 
 void victim::on_destroy() {
   if (!G::GAME) return;
-  const obj* body = dying_body();
+  const obj* body = OBJ.get();
   if (body && body->life <= 0 && G::PL) G::PL->dead_victims.push_back(body->Vstart);
   remove_from(G::GAME->level.VICTIMS, this);
-}
-
-const obj* victim::dying_body() const {
-  if (OBJ) return OBJ.get();
-  // Components of one object are destroyed in turn: a grid object that went
-  // first reads gone, but stays attached until the whole object is freed.
-  for (size_t i = 0; i < object()->component_count(); ++i)
-    if (const auto* o = dynamic_cast<const obj*>(object()->component(i)); o && o == OBJ.raw()) return o;
-  return nullptr;
 }
 
 obj* victim::leader() const {

@@ -41,8 +41,6 @@ class victim : public eng::Behaviour<victim> {
  private:
   // The object this follower walks after, or nullptr when it has none.
   obj* leader() const;
-  // The grid object while both are destroyed together (its ref already reads gone).
-  const obj* dying_body() const;
 };
 
 }  // namespace grimstep

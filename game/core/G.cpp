@@ -254,6 +254,11 @@ void G::grid_move_obj(eng::Vec3 pos_from, eng::Vec3 pos_to, obj* OBJ) {
   grid_add_obj(pos_to, OBJ);
 }
 
+void G::grid_lift_obj(const obj* OBJ) {
+  grid_remove_obj(OBJ->Vfrom, OBJ);
+  grid_remove_obj(OBJ->Vto, OBJ);
+}
+
 void G::grid_clear_obj(eng::Vec3 pos) {
   if (_grid* c = cell(pos)) eng::drop_gone(c->objs);
 }

@@ -326,6 +326,8 @@ class G : public eng::Behaviour<G> {
   void grid_remove_obj(eng::Vec3 pos, const obj* OBJ);
   // Takes OBJ off the cell of pos_from and lists it on the cell of pos_to.
   void grid_move_obj(eng::Vec3 pos_from, eng::Vec3 pos_to, obj* OBJ);
+  // Takes OBJ off the cells of its Vfrom and Vto (both, in case it is moving).
+  void grid_lift_obj(const obj* OBJ);
   // Drops the entries of destroyed objects from the cell.
   void grid_clear_obj(eng::Vec3 pos);
   void grid_add_Fobj(eng::Vec3 pos, Fobj* FOBJ);

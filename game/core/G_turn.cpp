@@ -395,17 +395,13 @@ bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
   const eng::Vec3 behind = o->Vto + d;
   const obj* e = get_obj(behind, o);
   o->skip_this_AI = true;
-  const auto lift = [&] {
-    grid_remove_obj(o->Vfrom, o);
-    grid_remove_obj(o->Vto, o);
-  };
   const auto start_moving = [&] {
     o->Vfrom = o->object()->position();
     if (o->npc == 0) play_sound("move_obj", false, true);
   };
 
   if (o->name == "ground_block" && e && e->name == "hole") {
-    lift();
+    grid_lift_obj(o);
     o->Vto = Vto + d;
     start_moving();
     o->ground_block_activate = true;
@@ -417,7 +413,7 @@ bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
     const bool hold_moves = PL && PL->use_move_hold;
     // A held direction does not shove a neighbour aside.
     if (by_steered && !follower && !fresh_press && hold_moves) return true;
-    lift();
+    grid_lift_obj(o);
     o->Vto = OBJ->Vfrom;
     start_moving();
     if (by_steered && follower) {
@@ -425,7 +421,7 @@ bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
       h->victims.insert(h->victims.begin(), eng::Ref<obj>(o));
     }
   } else {
-    lift();
+    grid_lift_obj(o);
     o->Vto = Vto + d;
     start_moving();
   }

@@ -178,6 +178,31 @@ TEST_F(LifecycleTest, SceneRequestedInAFrameIsFindableFromTheNextFrame) {
   EXPECT_EQ(world.scene_count(), 1u);
 }
 
+// Reads its sibling while the whole object goes.
+class SiblingReader : public eng::Behaviour<SiblingReader> {
+ public:
+  Ref<Recorder> sibling;
+  bool* seen_out = nullptr;
+  void on_destroy() override {
+    if (seen_out) *seen_out = static_cast<bool>(sibling);
+  }
+};
+
+TEST_F(LifecycleTest, ComponentsOfADestroyedObjectReadEachOtherInTheirDestroyHooks) {
+  Object* o = world.create_object("pair");
+  Recorder* first = o->add_component<Recorder>();
+  SiblingReader* second = o->add_component<SiblingReader>();
+  bool seen = false;
+  second->sibling = Ref<Recorder>(first);
+  second->seen_out = &seen;
+  Ref<Recorder> after(first);
+  world.step(1 / 60.f);
+  world.destroy(o);
+  world.step(1 / 60.f);
+  EXPECT_TRUE(seen) << "the sibling destroyed first still reads as there";
+  EXPECT_TRUE(after.gone());
+}
+
 // A component whose reference field points inside its own tree.
 class Pointer : public eng::Behaviour<Pointer> {
  public:

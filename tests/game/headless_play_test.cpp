@@ -119,18 +119,18 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, PlaysToTheExpectedState) {
   const std::string base = kPlayDir + "/" + GetParam();
-  const ContentValue spec = read_json(base + ".json");
-  const ContentValue* level = spec.find("level");
+  const ContentValue scenario = read_json(base + ".json");
+  const ContentValue* level = scenario.find("level");
   ASSERT_TRUE(level && level->kind == Kind::String) << base << ".json names no level";
-  const ContentValue* seed = spec.find("seed");
+  const ContentValue* seed = scenario.find("seed");
   const std::string dump_text =
       app::run_headless_play(play_options(level->s, base + ".txt", seed ? seed->i : 0));
   const ContentValue dump = parse(dump_text, "dump");
 
-  if (const ContentValue* expected = spec.find("dump")) {
+  if (const ContentValue* expected = scenario.find("dump")) {
     EXPECT_EQ(mismatch(*expected, dump, "dump"), "") << dump_text;
   }
-  if (const ContentValue* absent = spec.find("absent")) {
+  if (const ContentValue* absent = scenario.find("absent")) {
     for (const auto& [list, patterns] : absent->members) {
       const ContentValue* items = dump.find(list);
       ASSERT_TRUE(items) << "the dump has no " << list;
