@@ -10,13 +10,10 @@ PRESSES=3
 rm -rf "$WORK"
 mkdir -p "$WORK"
 
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# -displayfd lets the server pick a free display and say so once it listens;
+# -noreset keeps it from resetting (and refusing connections for a moment)
+# each time a short-lived client such as xdotool disconnects.
+Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 xvfb_pid=$!
 game_pid=""
 cleanup() {
@@ -24,8 +21,12 @@ cleanup() {
   kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY="$display"
+fail() { echo "$1"; echo "--- game"; cat "$WORK/game.log" 2>/dev/null; echo "--- X server"; cat "$WORK/xvfb.log"; exit 1; }
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "the X server did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
 
 # Ten seconds of frames at most: enough to start, take the keys and settle.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --level lvl_1 --frames 600 \
@@ -38,7 +39,7 @@ for _ in $(seq 100); do
   [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { echo "the game window did not appear"; cat "$WORK/game.log"; exit 1; }
+[ -n "$window" ] || fail "the game window did not appear"
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 for _ in $(seq "$PRESSES"); do
@@ -48,7 +49,7 @@ done
 
 wait "$game_pid"
 game_pid=""
-[ -s "$WORK/dump.json" ] || { echo "no state dump"; cat "$WORK/game.log"; exit 1; }
+[ -s "$WORK/dump.json" ] || fail "no state dump"
 
 # lvl_1's hero starts on cell (1, 4); three steps down end on (1, 1).
 cell="$(grep -A3 '"hero"' "$WORK/dump.json" | tr -d ' \n' | grep -o '"cell":\[[0-9-]*,[0-9-]*\]' | head -n1)"
