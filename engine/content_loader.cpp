@@ -1,5 +1,7 @@
 #include "engine/content_loader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -31,7 +33,10 @@ class FileBuilder final : public LoadContext {
       : world_(world), file_(std::move(file)), list_key_(std::move(list_key)) {}
 
   const std::string& file() const override { return file_; }
-  void defer(std::function<void(LoadContext&)> fixup) override { fixups_.push_back(std::move(fixup)); }
+  // A fixup reports its faults against the file it was read from.
+  void defer(std::function<void(LoadContext&)> fixup) override {
+    fixups_.push_back({file_, std::move(fixup)});
+  }
   Object* find_object(const std::string& id) const override {
     auto it = ids_.find(id);
     return it == ids_.end() ? nullptr : it->second.object;
@@ -51,11 +56,15 @@ class FileBuilder final : public LoadContext {
     const ContentValue* list = read_header(doc);
     if (list) {
       if (list->kind != ContentValue::Kind::Array) fail_type(*list, *this, "a list of objects");
-      for (const ContentValue& entry : list->items) roots_.push_back(build_object(entry));
+      for (const ContentValue& entry : list->items)
+        for (auto& o : build_entry(entry)) roots_.push_back(std::move(o));
     }
     if (board_.rows) build_board();
     auto fixups = std::move(fixups_);
-    for (auto& fixup : fixups) fixup(*this);
+    for (auto& [file, fixup] : fixups) {
+      file_ = file;
+      fixup(*this);
+    }
     return std::move(roots_);
   }
 
@@ -63,7 +72,13 @@ class FileBuilder final : public LoadContext {
   struct Named {
     Object* object = nullptr;
     Component* component = nullptr;
+    std::string file;
     int line = 0;
+  };
+
+  struct Fixup {
+    std::string file;
+    std::function<void(LoadContext&)> run;
   };
 
   // The top-level keys of a board; only files of objects may have one.
@@ -149,6 +164,59 @@ class FileBuilder final : public LoadContext {
       fail(format->line, "unsupported format version " + std::to_string(format->i));
     check_board_keys();
     return list;
+  }
+
+  // The objects one entry of an object list stands for: itself, or the
+  // objects of the file it includes.
+  std::vector<std::unique_ptr<Object>> build_entry(const ContentValue& entry) {
+    std::vector<std::unique_ptr<Object>> built;
+    if (entry.kind == ContentValue::Kind::Object && entry.find("include"))
+      built = build_include(entry);
+    else
+      built.push_back(build_object(entry));
+    return built;
+  }
+
+  // {"include": "NAME"} splices the objects of ui/NAME.json (next to the
+  // folder of the including file) into the list. The included objects share
+  // this file's ids, so references cross between the two either way.
+  std::vector<std::unique_ptr<Object>> build_include(const ContentValue& entry) {
+    const ContentValue& value = *entry.find("include");
+    if (entry.members.size() != 1) fail(entry.line, "an include entry has no other keys");
+    std::string name;
+    Codec<std::string>::read(name, value, *this);
+    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos)
+      fail(value.line, "include: '" + name + "' is not a file name");
+    const std::string path =
+        (std::filesystem::path(file_).parent_path().parent_path() / "ui" / (name + ".json")).string();
+    if (!file_exists(path)) fail(value.line, "include: no file " + path);
+    if (std::find(include_stack_.begin(), include_stack_.end(), path) != include_stack_.end())
+      fail(value.line, "include: " + path + " includes itself");
+
+    included_docs_.push_back(std::make_unique<ContentValue>(parse_content(read_content_file(path), path)));
+    const ContentValue& doc = *included_docs_.back();
+    const std::string including = file_;
+    file_ = path;
+    include_stack_.push_back(path);
+    std::vector<std::unique_ptr<Object>> built;
+    for (const ContentValue& e : included_objects(doc).items)
+      for (auto& o : build_entry(e)) built.push_back(std::move(o));
+    include_stack_.pop_back();
+    file_ = including;
+    return built;
+  }
+
+  // An included file holds "format" and "objects", nothing else.
+  const ContentValue& included_objects(const ContentValue& doc) const {
+    if (doc.kind != ContentValue::Kind::Object) fail(doc.line, "expected an object with \"format\"");
+    const ContentValue* format = doc.find("format");
+    const ContentValue* list = doc.find("objects");
+    for (const auto& [key, value] : doc.members)
+      if (key != "format" && key != "objects") fail(value.line, "unknown top-level key '" + key + "' in an included file");
+    if (!format || format->kind != ContentValue::Kind::Int || format->i != kFormatVersion)
+      fail(format ? format->line : doc.line, "an included file needs \"format\": " + std::to_string(kFormatVersion));
+    if (!list || list->kind != ContentValue::Kind::Array) fail(list ? list->line : doc.line, "expected a list \"objects\"");
+    return *list;
   }
 
   std::unique_ptr<Object> build_object(const ContentValue& v) {
@@ -244,7 +312,7 @@ class FileBuilder final : public LoadContext {
       if (Object* existing = matching_child(entry, o, matched))
         apply_object(entry, *existing, true);
       else
-        world_.add_detached_child(&o, build_object(entry));
+        for (auto& child : build_entry(entry)) world_.add_detached_child(&o, std::move(child));
     }
   }
 
@@ -265,16 +333,21 @@ class FileBuilder final : public LoadContext {
     std::string id;
     Codec<std::string>::read(id, v, *this);
     if (id.empty()) fail(v.line, "an id cannot be empty");
-    auto [it, added] = ids_.try_emplace(id, Named{o, c, v.line});
-    if (!added)
-      fail(v.line, "duplicate id '" + id + "' (first on line " + std::to_string(it->second.line) + ")");
+    auto [it, added] = ids_.try_emplace(id, Named{o, c, file_, v.line});
+    if (!added) {
+      const Named& first = it->second;
+      const std::string where = (first.file == file_ ? "" : first.file + ":") + std::to_string(first.line);
+      fail(v.line, "duplicate id '" + id + "' (first on line " + where + ")");
+    }
   }
 
   World& world_;
   std::string file_;
   std::string list_key_;
   std::vector<std::unique_ptr<Object>> roots_;
-  std::vector<std::function<void(LoadContext&)>> fixups_;
+  std::vector<Fixup> fixups_;
+  std::vector<std::string> include_stack_;
+  std::vector<std::unique_ptr<ContentValue>> included_docs_;
   std::unordered_map<std::string, Named> ids_;
   BoardKeys board_;
 };

@@ -55,6 +55,9 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .method("click_sound", &nui::click_sound)
       .method("start_post", &nui::start_post)
       .method("print_version", &nui::print_version);
+  reflect_hud(r);
+  reflect_menus(r);
+  reflect_shop(r);
 }
 
 void nui::on_create() {

@@ -89,7 +89,11 @@ class nui : public eng::Behaviour<nui> {
   eng::Ref<eng::Button> it_grenade;
   eng::Ref<eng::Button> it_jetpack;
 
+  // Each screen family registers its own fields and operations.
   static void reflect(eng::Reflector<nui>& r);
+  static void reflect_hud(eng::Reflector<nui>& r);
+  static void reflect_menus(eng::Reflector<nui>& r);
+  static void reflect_shop(eng::Reflector<nui>& r);
 
   // Switches to the group `name` ("" = none) and records it in the history;
   // nothing happens when it is the current group already.
@@ -116,6 +120,12 @@ class nui : public eng::Behaviour<nui> {
   void hide_tutor_hints();
 
   GamepadHooks gamepad;
+
+  // ---- The in-level HUD and the result screens (nui_hud.cpp).
+
+  // ---- The main menu, the episodes and the level select (nui_menus.cpp).
+
+  // ---- The character select, the laboratory and the coin screen (nui_shop.cpp).
 
  protected:
   void on_create() override;

@@ -10,9 +10,11 @@
 
 #include "engine/content_json.h"
 #include "engine/content_loader.h"
+#include "engine/files.h"
 #include "engine/reflect.h"
 #include "engine/templates.h"
 #include "engine/world.h"
+#include "tests/engine/scratch_dir.h"
 
 namespace {
 
@@ -523,5 +525,92 @@ const BadCase kBadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Content, BadContent, ::testing::ValuesIn(kBadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// Screens live in files of their own under ui/, spliced into the scene that
+// includes them; ids are shared, so references cross in both directions.
+class IncludeTest : public ContentTest {
+ protected:
+  IncludeTest() {
+    std::filesystem::create_directories(dir.path("scenes"));
+    std::filesystem::create_directories(dir.path("ui"));
+  }
+  void write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(eng::write_file_atomic(dir.path(name), text));
+  }
+  std::vector<std::unique_ptr<Object>> build_main() {
+    eng::ContentLibrary lib(dir.root().string());
+    return lib.build_scene("main", world);
+  }
+  eng::test_support::ScratchDir dir;
+};
+
+TEST_F(IncludeTest, SplicesTheFilesObjectsAndSharesIds) {
+  write("scenes/main.json", R"({"format": 1, "objects": [
+    {"name": "ui", "children": [{"include": "pause"}, {"name": "hud"}]},
+    {"include": "cover"},
+    {"name": "boss", "components": [{"type": "guard", "fields": {"door": {"ref": "pause_door"}}}]}]})");
+  write("ui/pause.json", R"({"format": 1, "objects": [
+    {"name": "pause", "components": [{"type": "door", "id": "pause_door"},
+      {"type": "guard", "fields": {"spawn": {"ref": "boss_cover"}}}]},
+    {"include": "cover_inner"}]})");
+  write("ui/cover.json", R"({"format": 1, "objects": [{"name": "cover", "id": "boss_cover"}]})");
+  write("ui/cover_inner.json", R"({"format": 1, "objects": [{"name": "inner"}]})");
+  auto roots = build_main();
+  ASSERT_EQ(roots.size(), 3u);
+  Object* ui = roots[0].get();
+  ASSERT_EQ(ui->child_count(), 3u);
+  EXPECT_EQ(ui->child(0)->name(), "pause");
+  EXPECT_EQ(ui->child(1)->name(), "inner");
+  EXPECT_EQ(ui->child(2)->name(), "hud");
+  EXPECT_EQ(roots[1]->name(), "cover");
+  EXPECT_EQ(roots[2]->get_component<Guard>()->door.get(), ui->child(0)->get_component<Door>());
+  EXPECT_EQ(ui->child(0)->get_component<Guard>()->spawn.get(), roots[1].get());
+}
+
+TEST_F(IncludeTest, FaultsNameTheIncludedFileAndLine) {
+  write("ui/dangling.json", R"({"format": 1, "objects": [
+    {"name": "a", "components": [{"type": "guard", "fields": {
+      "door": {"ref": "nowhere"}}}]}]})");
+  write("ui/field.json", R"({"format": 1, "objects": [
+    {"name": "a", "components": [{"type": "door", "fields": {
+      "opn": true}}]}]})");
+  write("ui/loop.json", R"({"format": 1, "objects": [
+    {"include": "loop"}]})");
+  write("ui/board.json", R"({"format": 1, "objects": [],
+    "board": ["."]})");
+  write("ui/twin.json", R"({"format": 1, "objects": [
+    {"name": "b", "id": "a"}]})");
+  struct Case {
+    std::string include;
+    std::string file;
+    int line;
+    std::string message;
+  };
+  const std::string ui = dir.path("ui") + "/";
+  const std::string main = dir.path("scenes/main.json");
+  const Case cases[] = {
+      {"dangling", ui + "dangling.json", 3, "field 'door': unknown id 'nowhere'"},
+      {"field", ui + "field.json", 3, "unknown field 'opn' of 'door'"},
+      {"loop", ui + "loop.json", 2, "include: " + ui + "loop.json includes itself"},
+      {"board", ui + "board.json", 2, "unknown top-level key 'board' in an included file"},
+      {"twin", ui + "twin.json", 2, "duplicate id 'a' (first on line " + main + ":1)"},
+      {"missing", main, 1, "include: no file " + ui + "missing.json"},
+      {"../scenes/main", main, 1, "include: '../scenes/main' is not a file name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.include);
+    write("scenes/main.json",
+          R"({"format": 1, "objects": [{"name": "a", "id": "a"}, {"include": ")" + c.include + R"("}]})");
+    try {
+      build_main();
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), c.file);
+      EXPECT_EQ(e.line(), c.line);
+      EXPECT_EQ(e.message(), c.message);
+    }
+  }
+}
 
 }  // namespace
