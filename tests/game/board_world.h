@@ -116,7 +116,10 @@ class BoardWorld : public GameWorld {
   static constexpr const char* kEffects[] = {"blue_alarm", "bang",        "bang_small", "bang_trail",
                                              "bang_glow",  "bang_wave",   "burning",    "burning_glow",
                                              "red_alarm",  "arrow_sign", "hero_shoot", "hero_shoot2",
-                                             "glow",       "dead_effect", "gilz",      "dust_floor"};
+                                             "glow",       "dead_effect", "gilz",      "dust_floor",
+                                             "add_grenade", "add_jetpack", "add_shotgun", "add_health",
+                                             "add_coin",   "add_plus",    "add_shotgun_powerUP",
+                                             "add_grenade_powerUP", "add_jetpack_powerUP"};
 
   // A board of width by depth cells with nothing on it.
   void make_board(int width, int depth) {

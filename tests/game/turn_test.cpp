@@ -27,25 +27,18 @@
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"
-#include "game_world.h"
+#include "board_world.h"
 
 namespace grimstep {
 namespace {
 
 using eng::Vec3;
-using testing::GameWorld;
+using testing::case_name;
 
 void expect_near(Vec3 got, Vec3 want, const std::string& what = "") {
   EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
   EXPECT_NEAR(got.y, want.y, 1e-4f) << what;
   EXPECT_NEAR(got.z, want.z, 1e-4f) << what;
-}
-
-// A test name for a case of a table: its words joined, then its place.
-std::string case_name(std::string_view words, size_t index) {
-  std::string name;
-  for (char c : words) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name + "_" + std::to_string(index);
 }
 
 hero::_item item(const char* name, bool enable, int count, int maxcount) {
@@ -87,55 +80,12 @@ class EventLog {
   std::vector<event_row> saved_;
 };
 
-// The main scene's singletons, a 6 by 6 board and its level script. The
-// steering state updates before the game manager, so a press acts in the
-// frame it arrives.
-class TurnTest : public GameWorld {
+// A 6 by 6 board. The steering state updates before the game manager, so a
+// press acts in the frame it arrives.
+class TurnTest : public testing::BoardWorld {
  protected:
-  void SetUp() override {
-    queue = &make<events>("events", {});
-    js = &make<joystick>("joystick", {});
-    ui = &make<nui>("nui", {});
-    pl = &make<player>("player", {}, [](player& p) {
-      p.start_from_first_lvl = false;
-      p.first_ask_control = true;
-    });
-    cam_root = world.create_object("cam_root");
-    cam = &make<eng::Camera>("cam", {0, 25, 0}, {}, cam_root);
-    eng::Object* pool = world.create_object("effects");
-    for (const char* name : {"add_grenade", "add_jetpack", "add_shotgun", "add_health", "add_coin", "add_plus",
-                             "add_shotgun_powerUP", "add_grenade_powerUP", "add_jetpack_powerUP"}) {
-      auto* e = world.create_object(name, pool)->add_component<eng::ParticleEmitter>();
-      e->lifetime = 1e6f;
-    }
-    game = &make_game([&](G& g) {
-      g.shares.EV = queue;
-      g.shares.JS = js;
-      g.shares.NUI = ui;
-      g.shares.PL = pl;
-      g.shares.CamRoot = cam_root;
-      g.shares.Cam = cam;
-      g.effects_pool = pool;
-      const eng::Curve ease = eng::Curve::linear({{0, 0}, {1, 1}});
-      g.curves.phase_go = g.curves.phase_go_ene = g.curves.phase_veloc = ease;
-    });
-    step();  // the game starts, in the main menu
-    game->resize_grid(6, 6);
-    script = &make<level>("lvl", {});
-    game->level.lvl = script;
-  }
+  void SetUp() override { make_board(6, 6); }
 
-  obj& place(const std::string& name, Vec3 pos, const std::function<void(obj&)>& fill = {}) {
-    obj& o = make<obj>(name, pos, [&](obj& x) {
-      x.name = name;
-      if (fill) fill(x);
-    });
-    o.pos2(pos);
-    return o;
-  }
-  obj& wall(Vec3 pos) {
-    return place("wall", pos, [](obj& o) { o.moveable = false; });
-  }
   obj& enemy(Vec3 pos) {
     return place("ene", pos, [](obj& o) {
       o.npc = -1;
@@ -156,23 +106,12 @@ class TurnTest : public GameWorld {
   }
   obj& body() { return *game->level.heroO; }
 
-  // Shows the game screen and lets everything placed so far start.
-  void start_playing() {
-    ui->show_group("game_level");
-    step();
-  }
-
   void press(const char* action) { world.input().set_action(action, true); }
   void release(const char* action) { world.input().set_action(action, false); }
   void tap(const char* action) {
     press(action);
     step();
     release(action);
-  }
-  // Plays frames until the queue is empty.
-  void finish_turn() {
-    for (int i = 0; i < 120 && !queue->EVS.empty(); ++i) step();
-    ASSERT_TRUE(queue->EVS.empty());
   }
   std::vector<std::string> queued() const {
     std::vector<std::string> names;
@@ -187,16 +126,6 @@ class TurnTest : public GameWorld {
     queue->EVS.push_back(rec);
     return rec;
   }
-  size_t emitted(const char* effect) { return eng::ParticleEmitter::find(world, effect)->particles().size(); }
-
-  events* queue = nullptr;
-  joystick* js = nullptr;
-  nui* ui = nullptr;
-  player* pl = nullptr;
-  eng::Object* cam_root = nullptr;
-  eng::Camera* cam = nullptr;
-  G* game = nullptr;
-  level* script = nullptr;
 };
 
 // ---- hero control
@@ -215,7 +144,7 @@ TEST_F(TurnTest, AFreshPressMovesAtOnceAndTheMoveTakesASixthOfASecond) {
   step(5);  // half-way
   expect_near(body().object()->position(), {1.5f, 0, 1}, "half-way");
   EXPECT_EQ(body().Vfrom, Vec3(1, 0, 1));
-  finish_turn();
+  finish_queue();
   EXPECT_EQ(body().Vfrom, Vec3(2, 0, 1));
   expect_near(body().object()->position(), {2, 0, 1});
   EXPECT_EQ(game->turns_started, 1);
@@ -287,7 +216,7 @@ TEST_F(TurnTest, ALevelWithoutAHeroSteersItsControllableEnemy) {
   start_playing();
   tap("move_down");
   EXPECT_EQ(eye.Vto, Vec3(2, 0, 1));
-  finish_turn();
+  finish_queue();
   expect_near(eye.object()->position(), {2, 0, 1});
 }
 
@@ -366,7 +295,7 @@ TEST_P(PushTest, ABoxMovesWithTheHeroInTheSameMove) {
   step(5);  // both are half-way in the one "EV_move"
   expect_near(body().object()->position(), (c.hero + c.hero_to) * 0.5f, "hero");
   expect_near(box.object()->position(), (c.box + c.box_to) * 0.5f, "box");
-  finish_turn();
+  finish_queue();
   expect_near(body().object()->position(), c.hero_to, "hero");
   expect_near(box.object()->position(), c.box_to, "box");
   EXPECT_EQ(game->turns_started, 1);
@@ -399,7 +328,7 @@ TEST_F(TurnTest, AGroundBlockPushedOntoAHoleFillsItWhenTheMoveEnds) {
   EXPECT_TRUE(block.ground_block_activate);
   EXPECT_EQ(game->get_obj({3, 0, 1}), &hole);  // listed behind the hole
   EXPECT_TRUE(EventLog::seen().empty());
-  finish_turn();
+  finish_queue();
   EXPECT_EQ(EventLog::seen(), std::vector<std::string>{"EV_ground_block_activate"});
 }
 
@@ -419,7 +348,7 @@ TEST_F(TurnTest, WithMoveHoldAHeldDirectionDoesNotSwapButAFreshPressDoes) {
   tap("move_right");
   EXPECT_EQ(body().Vto, Vec3(2, 0, 1));
   EXPECT_EQ(victim.Vto, Vec3(1, 0, 1));
-  finish_turn();
+  finish_queue();
   expect_near(victim.object()->position(), {1, 0, 1});
 }
 
@@ -492,7 +421,7 @@ TEST_P(PickupTest, TheHeroCollectsWhatItCanUseAndPushesTheRest) {
     EXPECT_EQ(thing.Vto, Vec3(3, 0, 1)) << c.name;
     EXPECT_EQ(emitted("add_plus"), 0u) << c.name;
   }
-  finish_turn();
+  finish_queue();
   c.check(h, body());
 }
 
@@ -568,7 +497,7 @@ TEST_F(TurnTest, ADoorVanishesAndTheHeroWalksIntoItsCellInTheSameTurn) {
   EXPECT_EQ(body().Vto, Vec3(2, 0, 1));
   EXPECT_TRUE(h.hit_door);
   EXPECT_TRUE(ref.gone());
-  finish_turn();
+  finish_queue();
   expect_near(body().object()->position(), {2, 0, 1});
   EXPECT_EQ(game->turns_started, 1);
 }
@@ -690,7 +619,7 @@ TEST_F(TurnTest, ALevelOpensTwoFramesAfterItWasPrepared) {
   EXPECT_TRUE(game->hide_batery_sound);
   EXPECT_EQ(queued().front(), "EV_start_burning_place");
   EXPECT_FALSE(game->level.XEV_MINES);  // recounted: the level has none
-  finish_turn();
+  finish_queue();
   EXPECT_FALSE(game->hide_batery_sound);
 }
 
@@ -755,7 +684,7 @@ TEST_F(TurnTest, AMoveToTheRightMirrorsATurnableObjectAndMovesUpOrDownKeepTheFac
     tap(m.action);
     step(3);
     EXPECT_EQ(body().object()->local_scale().x, m.scale_x) << m.action;
-    finish_turn();
+    finish_queue();
   }
 }
 
@@ -778,7 +707,7 @@ TEST_F(TurnTest, OnlyTheFirstFrameOfAMovePlaysOneStepSoundAndOneSquelch) {
   near_ene.Vto = {1, 0, 0};
   far_ene.Vto = {4, 0, 5};
   tap("move_right");
-  finish_turn();
+  finish_queue();
 
   int steps = 0, squelches = 0;
   for (auto* c : channels) {
@@ -796,6 +725,7 @@ TEST_F(TurnTest, ASlideCarriesOnlyKnockedObjectsThenQueuesItsChecks) {
   obj& knocked = place("box", {1, 0, 1}, [](obj& o) { o.veloced = true; });
   obj& walker = place("box", {4, 0, 4});
   start_playing();
+  game->level.XEV_MINES = true;  // as on a level with mines
   knocked.Vto = {3, 0, 1};
   walker.Vto = {4, 0, 3};
   queue->after_mines_check_aims = true;
@@ -803,7 +733,7 @@ TEST_F(TurnTest, ASlideCarriesOnlyKnockedObjectsThenQueuesItsChecks) {
   step(5);
   expect_near(knocked.object()->position(), {2, 0, 1});
   expect_near(walker.object()->position(), {4, 0, 4});
-  finish_turn();
+  finish_queue();
   EXPECT_FALSE(knocked.veloced);
   EXPECT_EQ(knocked.Vfrom, Vec3(3, 0, 1));
   EXPECT_EQ(walker.Vfrom, Vec3(4, 0, 4));
