@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on, set by the front end.
 
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -13,6 +14,11 @@ struct Screen {
   float dpi_scale = 1;
   bool auto_rotate = true;
   int target_frame_rate = 60;
+  // The player's orientation lock. A desktop window keeps the shape it is
+  // given, so these only record the wish.
+  bool rotate_to_landscape = true;  // auto-rotation may turn to either landscape orientation
+  bool rotate_to_portrait = true;   // auto-rotation may turn to either portrait orientation
+  std::optional<Orientation> requested;  // the orientation last switched to, if any
   Orientation orientation() const {
     return width >= height ? Orientation::Landscape : Orientation::Portrait;
   }

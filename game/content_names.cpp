@@ -18,14 +18,18 @@ constexpr std::array kNames = {
     ContentName{sound, "copter_start"},   // a level is loaded by name
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
+    ContentName{sound, "fin_lvl"},  // the finish screen opens
+    ContentName{sound, "get_checkpoint"},  // a checkpoint is taken or a hint bought
     ContentName{sound, "jelly_alarm"},  // an enemy spots a target
     ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
     ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
     ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
-    ContentName{sound, "mine_timer"},  // a dynamite runs out
+    ContentName{sound, "mine_timer"},
+    ContentName{sound, "open_new_stuff"},  // a character is bought  // a dynamite runs out
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
     ContentName{sound, "shotgun_fire"},  // the hero fires the shotgun
     ContentName{sound, "shotgun_fire_pup"},  // the hero fires the powered shotgun
+    ContentName{sound, "smoke_bomb_start"},  // an evacuation point is revealed
     ContentName{sound, "step_1"},         // hero and victim steps, one of six at random
     ContentName{sound, "step_2"},
     ContentName{sound, "step_3"},
@@ -37,6 +41,7 @@ constexpr std::array kNames = {
     ContentName{sound, "wall_break"},  // walls break; the powered jetpack lands
 
     // Effects: particle emitters under the game manager's effect pool.
+    ContentName{effect, "add_checkpoint"},  // a checkpoint is taken
     ContentName{effect, "add_coin"},  // pick-ups burst "add_" plus the item's name
     ContentName{effect, "add_grenade"},
     ContentName{effect, "add_grenade_powerUP"},
@@ -62,7 +67,8 @@ constexpr std::array kNames = {
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
     ContentName{effect, "hero_shoot2"},
-    ContentName{effect, "red_alarm"},  // the mark over an enemy that spots a target
+    ContentName{effect, "red_alarm"},
+    ContentName{effect, "success"},  // a character is bought  // the mark over an enemy that spots a target
 
     // Templates: the kinds of enemy, which the daily building blocks and the
     // bosses create by name.
@@ -94,11 +100,16 @@ constexpr std::array kNames = {
     ContentName{curve, "boss2_falling"},
 
     // UI groups: screen groups of the main scene, shown by name.
+    ContentName{ui_group, "add_coin_screen"},  // too few coins for a purchase
+    ContentName{ui_group, "checkpoint_screen"},  // the offer to buy a locked checkpoint
     ContentName{ui_group, "cinematic"},
     ContentName{ui_group, "confirm_evacuation"},
     ContentName{ui_group, "continue_daily"},
     ContentName{ui_group, "controls"},
     ContentName{ui_group, "cutscene"},
+    ContentName{ui_group, "ep3_fin_msg"},  // the main menu once the third episode is done
+    ContentName{ui_group, "daily_calendar"},  // leaving it for a level drops the parachutist in
+    ContentName{ui_group, "dead_screen"},
     ContentName{ui_group, "debug_screen"},
     ContentName{ui_group, "exit_game"},
     ContentName{ui_group, "fin_daily_screen"},
@@ -108,7 +119,9 @@ constexpr std::array kNames = {
     ContentName{ui_group, "helppoint_shop"},
     ContentName{ui_group, "laboratory"},
     ContentName{ui_group, "main_menu"},
+    ContentName{ui_group, "pause"},  // the pause button
     ContentName{ui_group, "rate_game_1"},
+    ContentName{ui_group, "select_hero"},  // the character select, also from the finish screen's offer
 };
 
 }  // namespace

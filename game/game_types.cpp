@@ -5,6 +5,7 @@
 #include "game/core/core_types.h"
 #include "game/fx/fx_types.h"
 #include "game/input/input_types.h"
+#include "game/objects/objects_types.h"
 #include "game/progress/progress_types.h"
 #include "game/ui/ui_types.h"
 
@@ -16,6 +17,7 @@ void register_game_types(eng::TypeRegistry& registry) {
   register_fx_types(registry);
   register_input_types(registry);
   register_actors_types(registry);
+  register_objects_types(registry);
   register_progress_types(registry);
   register_ui_types(registry);
 }

@@ -168,6 +168,7 @@ void G::reflect(eng::Reflector<G>& r) {
       .method("goto_main_menu", &G::goto_main_menu)
       .method("load_next_level", &G::load_next_level)
       .method("restart_level", &G::restart_level)
+      .method("restart_from_checkpoint", &G::restart_from_checkpoint)
       .method("exit_game", &G::exit_game)
       .method("fin_level", &G::fin_level)
       .method("fin_daily", &G::fin_daily)

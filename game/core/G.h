@@ -265,9 +265,7 @@ class G : public eng::Behaviour<G> {
     std::function<void()> hide_attack_buttons;                 // gamepad: hide the four attack markers
     std::function<void(bool with_hero)> gamepad_commands;      // gamepad: pause; with a hero, switch items and attack
     std::function<bool()> use_hotkey;                          // debug: developer hot keys on (empty: off)
-    std::function<bool()> parachutist_shown;                   // nui: the fade screen's parachutist is up
     std::function<bool()> wait_indicator_shown;                // nui: the wait indicator is up
-    std::function<void()> hide_item_icons;                     // nui: hide the HUD's three item icons
     std::function<void(Fobj&)> show_mine_mesh;                 // trigger: show a mine that starts visible
   };
 
@@ -404,7 +402,10 @@ class G : public eng::Behaviour<G> {
   void prepare_main_menu();
   void goto_main_menu();
   void load_next_level();
+  // Loads the current level by its name: the checkpoint is forgotten.
   void restart_level();
+  // Reloads the current level from its last checkpoint (the empty name keeps it).
+  void restart_from_checkpoint();
   void exit_game();
   void fin_level();
   void fin_daily();

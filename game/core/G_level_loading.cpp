@@ -291,7 +291,7 @@ void G::load_next_level() {
   const std::optional<int> n = level_number(main_lvlname());
   const std::string next = kLevelPrefix + std::to_string(n ? *n + 1 : 0);
   world().log().line(next);
-  // The level select recounts the saved victims here once it exists.
+  if (NUI) NUI->calculate_saved_npc_count();
   if (!world().can_load_scene(next)) {
     goto_main_menu();
     return;
@@ -314,6 +314,8 @@ void G::load_next_level() {
 }
 
 void G::restart_level() { load_level(level.name); }
+
+void G::restart_from_checkpoint() { load_level(""); }
 
 void G::exit_game() { world().app().quit_requested = true; }
 

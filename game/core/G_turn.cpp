@@ -19,6 +19,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/level_events.h"
 #include "game/core/obj.h"
 #include "game/input/joystick.h"
 #include "game/progress/level.h"
@@ -95,8 +96,7 @@ bool ambient_wanted(const G& game) {
 void fade_ambient(G& game, float dt) {
   eng::AudioSource* ambient = game.audio.ambient.get();
   if (!ambient) return;
-  const bool parachutist = game.hooks.parachutist_shown && game.hooks.parachutist_shown();
-  if (ambient_wanted(game) && !parachutist)
+  if (ambient_wanted(game) && !parachutist_shown())
     ambient->volume = std::min(game.audio.max_ambient_volume, ambient->volume + kAmbientRise * dt);
   else
     ambient->volume = std::max(0.0f, ambient->volume - kAmbientFall * dt);
@@ -242,7 +242,7 @@ void G::start_level_sequence() {
     if (level.lvl) level.lvl->hero_lvl = true;
   } else {
     if (level.lvl) level.lvl->hero_lvl = false;
-    if (hooks.hide_item_icons) hooks.hide_item_icons();
+    if (NUI) NUI->hide_item_icons();
   }
   check_XEV();
   if (!EV) return;

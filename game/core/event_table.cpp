@@ -10,6 +10,8 @@
 #include "game/core/event_handlers_pending.h"
 #include "game/core/level_events.h"
 #include "game/core/move_events.h"
+#include "game/progress/evacuation_events.h"
+#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -32,17 +34,17 @@ std::array<event_row, event_count>& event_table() {
       {"EV_phase_obj_from_box", end_pending_event},
       {"EV_check_burning_place", end_pending_event},
       {"EV_start_burning_place", end_pending_event},
-      {"EV_check_EPoint_targets", end_pending_event},
-      {"EV_show_evacuation_point", end_pending_event},
-      {"EV_start_evacuation", end_pending_event},
+      {"EV_check_EPoint_targets", EV_check_EPoint_targets},
+      {"EV_show_evacuation_point", EV_show_evacuation_point},
+      {"EV_start_evacuation", EV_start_evacuation},
       {"EV_check_hiders", EV_check_hiders},
       {"EV_sucker_morphing", end_pending_event},
       {"EV_check_hiden_ene", end_pending_event},
       {"EV_check_broken_places", end_pending_event},
-      {"EV_checkpoints", end_pending_event},
+      {"EV_checkpoints", EV_checkpoints},
       {"EV_box_shuffle_content", end_pending_event},
       {"EV_rebuild_walls_and_holes", end_pending_event},
-      {"EV_show_dead_screen", end_pending_event},
+      {"EV_show_dead_screen", EV_show_dead_screen},
       {"EV_check_triggers", end_pending_event},
       {"EV_boss1_add_child", end_pending_event},
       {"EV_boss_dead", end_pending_event},
@@ -54,7 +56,7 @@ std::array<event_row, event_count>& event_table() {
       {"EV_load_level", EV_load_level},
       {"EV_open_daily", end_pending_event},
       {"EV_shake_closed_dail", end_pending_event},
-      {"EV_open_lab", end_pending_event},
+      {"EV_open_lab", nui::EV_open_lab},
       {"EV_dailypoints", end_pending_event},
       {"EV_boss_stay_frame", end_pending_event},
       {"EV_level_01_start", end_pending_event},
@@ -69,7 +71,7 @@ std::array<event_row, event_count>& event_table() {
       {"EV_eye_poison_morph", end_pending_event},
       {"EV_check_ENES_EYE", end_pending_event},
       {"EV_ene_eye_fin_lvl", end_pending_event},
-      {"EV_fin_level_after_pause", end_pending_event},
+      {"EV_fin_level_after_pause", EV_fin_level_after_pause},
       {"EV_all_victim_allert", EV_all_victim_allert},
       {"EV_Invoke_lvl_special", end_pending_event},
       {"EV_lvl_eye_catch_fin1part", end_pending_event},

@@ -39,16 +39,15 @@ void take_away(obj& o) {
   o.world().destroy(o.object());
 }
 
-// The checkpoint tile on the cell of pos, or nullptr.
-Fobj* checkpoint_tile_at(eng::Vec3 pos) {
-  G::_grid* cell = G::GAME->cell(pos);
+}  // namespace
+
+Fobj* player::checkpoint_tile_at(eng::Vec3 pos) {
+  G::_grid* cell = G::GAME ? G::GAME->cell(pos) : nullptr;
   if (!cell) return nullptr;
   for (const auto& f : cell->Fobjs)
     if (f && f->is_checkpoint) return f.get();
   return nullptr;
 }
-
-}  // namespace
 
 void player::_global_progress::reflect(eng::Reflector<_global_progress>& r) {
   r.field("level", &_global_progress::level)
@@ -98,7 +97,21 @@ void player::reflect(eng::Reflector<player>& r) {
       .field("saved_npc", &player::saved_npc)
       .field("saved_npc_count", &player::saved_npc_count)
       .field("daily_ability_info_open", &player::daily_ability_info_open)
-      .field("_FirstDailyDate", &player::_FirstDailyDate);
+      .field("_FirstDailyDate", &player::_FirstDailyDate)
+      .method("set_checkpoint", &player::set_checkpoint)
+      .method("add_checkpoint", &player::add_checkpoint)
+      .method("substract_checkpoint_cost", &player::substract_checkpoint_cost)
+      .method("add_helppoint", &player::add_helppoint)
+      .method("set_helppoint", &player::set_helppoint)
+      .method("substract_helppoint_cost", &player::substract_helppoint_cost)
+      .method("add_fin_daily_coins", &player::add_fin_daily_coins)
+      .method("add_rewarded_coins", &player::add_rewarded_coins)
+      .method("enable_Dpad", &player::enable_Dpad)
+      .method("switch_hold_screen_orintation", &player::switch_hold_screen_orintation)
+      .method("apply_screen_orintation", &player::apply_screen_orintation)
+      .method("change_player_CurDate", &player::change_player_CurDate)
+      .method("reset_game", &player::reset_game);
+  reflect_episodes(r);
 }
 
 void player::on_create() {
@@ -249,7 +262,7 @@ void player::add_coin(eng::Vec3 V3, const std::string& LVLname) {
   opened_coins.push_back({LVLname, 0, 0, V3});
   ++saved_lvl_coins;
   ++coins;  // one more coin on the encoded balance is one more coin decoded
-  // The main menu's coin statistics refresh here once the level select exists.
+  if (G::NUI) G::NUI->report_coins_stat();
   if (G::SL) G::SL->save_progress();
 }
 
@@ -268,8 +281,10 @@ void player::check_rate_before_fin_screen() {
   G* game = G::GAME;
   if (!game) return;
   add_opened_victims();
-  // The result texts and the per-level statistics are filled and stored
-  // here once the level select exists.
+  if (G::NUI) {
+    G::NUI->update_level_statistic();
+    G::NUI->report_level_stat();
+  }
   const std::string level_name = game->main_lvlname();
   if (cur_levels_group >= 0 && cur_levels_group < static_cast<int>(game->levels_group.size())) {
     const G::_levels_group& episode = game->levels_group[cur_levels_group];

@@ -20,6 +20,8 @@ class Reflector;
 
 namespace grimstep {
 
+class Fobj;
+
 class player : public eng::Behaviour<player> {
  public:
   // One remembered fact about a level.
@@ -102,6 +104,49 @@ class player : public eng::Behaviour<player> {
   // and version for a rating where the episode wants one, or shows the
   // finish screen.
   void check_rate_before_fin_screen();
+
+  // Checkpoints and hints (player_economy.cpp).
+  // Takes the checkpoint the hero stands on: snapshots the victim lists,
+  // remembers the hero's position and removes this and the earlier tiles.
+  void set_checkpoint();
+  // Records the checkpoint bought under the hero and stores progress.
+  void add_checkpoint();
+  // Pays for a checkpoint of the current episode and stores progress.
+  void substract_checkpoint_cost();
+  // Records the hint bought where the steered object stands; stores progress.
+  void add_helppoint();
+  // Shows the hint just bought and marks its sign as bought.
+  void set_helppoint();
+  // Pays for a hint of the current episode and stores progress.
+  void substract_helppoint_cost();
+  // The checkpoint tile on the cell of pos, or nullptr.
+  static Fobj* checkpoint_tile_at(eng::Vec3 pos);
+
+  // Coins, settings, dates and the reset (player_economy.cpp).
+  // The reward for finishing a daily challenge; stores progress.
+  void add_fin_daily_coins();
+  // The reward for watching an advertisement; stores progress.
+  void add_rewarded_coins();
+  // Switches the on-screen d-pad on or off; stores settings.
+  void enable_Dpad(bool enable);
+  // Locks the orientation the screen has now, or frees it; stores settings.
+  void switch_hold_screen_orintation();
+  // Applies hold_orientation to the screen.
+  void apply_screen_orintation();
+  // Moves the selected daily date by `day` days.
+  void change_player_CurDate(int day);
+  // Erases all progress except the bought characters and hints, then starts
+  // the first level.
+  void reset_game();
+
+  // Episodes and the coin screen (player_episodes.cpp).
+  static void reflect_episodes(eng::Reflector<player>& r);
+  // Shows episode TO (kept within the episodes) in the level select.
+  void set_cur_levels_group(int TO);
+  // Steps the shown episode by TO (the previous and next arrows).
+  void change_cur_levels_group(int TO);
+  // Back to the character select when the coins now cover the character shown there.
+  void check_add_coin_back_to_shop();
 
  protected:
   void on_create() override;

@@ -126,6 +126,11 @@ void save_load::load_all() {
   world().log().line("//////////// before load");
   load_progress();
   world().log().line("//////////// after load");
+  apply_sets();
+}
+
+void save_load::apply_sets() {
+  if (G::PL) G::PL->apply_screen_orintation();
 }
 
 void save_load::save_bool(const std::string& Pname, bool prop) {

@@ -30,8 +30,10 @@ class save_load : public eng::Behaviour<save_load> {
   // Characters, settings and progress, in this order.
   void save_all();
   // Characters, settings and progress read into memory; keys that are
-  // missing keep the values in memory.
+  // missing keep the values in memory. The loaded settings then take effect.
   void load_all();
+  // Applies the loaded settings that act outside the game: the orientation lock.
+  void apply_sets();
   void save_sets();
   void load_sets();
   void save_skins();

@@ -34,6 +34,9 @@ class get_string : public eng::Behaviour<get_string> {
   void update() { GET(); }
 
  protected:
+  // Composed as soon as the widget shows, so a screen never shows a blank
+  // label for its first frame.
+  void on_enable() override { GET(); }
   void on_start() override;
 };
 

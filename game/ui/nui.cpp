@@ -63,6 +63,10 @@ void nui::reflect(eng::Reflector<nui>& r) {
 void nui::on_create() {
   hide_tutor_hints();
   start_post();
+  build_level_UI();
+  // The daily calendar is loaded here once the daily challenge exists.
+  dress_character_skins();
+  load_laboratory();
   nui_groups.clear();
   if (nui_groups_root)
     for (size_t i = 0; i < nui_groups_root->child_count(); ++i)

@@ -170,7 +170,7 @@ TEST_F(LevelLoadingTest, NextLevelThatIsMissingOrLockedLeadsToTheMainMenu) {
   EXPECT_EQ(level_scenes(), 0u);
   EXPECT_EQ(ui->cur_group, "main_menu");
 
-  pl->saved_npc_count = 4;  // one victim short of lvl_8
+  pl->saved_npc = {{"lvl_7", 0, 4, {}}};  // one victim short of lvl_8
   game->load_level("lvl_7");
   settle();
   game->load_next_level();
@@ -178,9 +178,9 @@ TEST_F(LevelLoadingTest, NextLevelThatIsMissingOrLockedLeadsToTheMainMenu) {
   settle();
   EXPECT_EQ(levels->builds["lvl_8"], 0);
   EXPECT_EQ(level_scenes(), 0u);
-  EXPECT_EQ(ui->cur_group, "main_menu");
+  EXPECT_EQ(ui->cur_group, "laboratory");
 
-  pl->saved_npc_count = 5;
+  pl->saved_npc[0].count = 5;
   game->load_level("lvl_7");
   settle();
   game->load_next_level();

@@ -1,43 +1,66 @@
-// The main menu of the real main scene: its play button starts the first
-// level.
+// How the game starts: the very first start goes straight into the first
+// level, every later one shows the main menu, whose level buttons are
+// tapped like any button.
 
 #include <gtest/gtest.h>
 
-#include "app/game_setup.h"
+#include "../engine/scratch_dir.h"
+#include <string>
+#include <tuple>
+
 #include "engine/input.h"
 #include "engine/kv_store.h"
-#include "engine/world.h"
-#include "game/core/G.h"
-#include "game/core/events.h"
-#include "game/progress/player.h"
-#include "game/ui/nui.h"
+#include "engine/ui_rect.h"
+#include "menu_world.h"
 
 namespace grimstep {
 namespace {
 
-constexpr float kFrame = 1 / 60.f;
+using eng::test_support::ScratchDir;
+using testing::MenuRun;
 
-TEST(MainMenu, PlayButtonStartsTheFirstLevel) {
-  eng::World world;
-  world.set_store(eng::KvStore::open(":memory:"));
-  world.store()->set_int("start_from_first_lvl", 0);  // not the very first start
-  app::load_game(world, GRIMSTEP_DATA_DIR);
-  for (int i = 0; i < 30; ++i) world.step(kFrame);
-  ASSERT_NE(G::NUI, nullptr);
-  ASSERT_EQ(G::NUI->cur_group, "main_menu");
+TEST(MainMenu, TheFirstStartPlaysTheFirstLevelAndLaterStartsShowTheMenu) {
+  ScratchDir dir;
+  const std::string path = dir.path("store.sqlite");
+  {
+    MenuRun first(eng::KvStore::open(path));
+    EXPECT_EQ(first.game().level.name, "lvl_1");
+    EXPECT_EQ(first.ui().cur_group, "game_level");
+  }
+  MenuRun later(eng::KvStore::open(path));
+  EXPECT_EQ(later.ui().cur_group, "main_menu");
+  EXPECT_EQ(later.game().level.lvl.get(), nullptr);
+}
 
-  // The button sits just below the middle of a 1280 by 720 screen.
-  const eng::Vec2 play{640, 400};
-  world.input().pointer_event(play, true);
-  world.step(kFrame);
-  world.input().pointer_event(play, false);
-  auto playing = [] {
-    const G& g = *G::GAME;
-    return g.level.lvl && g.prepare_level_request == 0 && g.first_end_phase == 0 && G::EV->EVS.empty();
-  };
-  for (int i = 0; i < 300 && !playing(); ++i) world.step(kFrame);
-  EXPECT_EQ(G::GAME->level.name, "lvl_1");
-  EXPECT_EQ(G::NUI->cur_group, "game_level");
+TEST(MainMenu, TappingTheFirstLevelButtonPlaysIt) {
+  MenuRun run;
+  ASSERT_EQ(run.ui().cur_group, "main_menu");
+  const eng::Vec2 at = MenuRun::button(0).object()->get_component<eng::RectTransform>()->screen_rect().center();
+  run.world.input().pointer_event(at, true);
+  run.step();
+  run.world.input().pointer_event(at, false);
+  run.settle();
+  EXPECT_EQ(run.game().level.name, "lvl_1");
+  EXPECT_EQ(run.ui().cur_group, "game_level");
+}
+
+TEST(MainMenu, TheGameHasCharactersThatDifferOneOwnedAtTheStart) {
+  MenuRun run;
+  const auto& chars = run.game().CHARS;
+  ASSERT_GE(chars.size(), 4u);
+  int owned = 0;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    owned += chars[i].opened ? 1 : 0;
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_NE(chars[i].skin, chars[j].skin);
+      const auto limits = [](const G::_chars& c) {
+        return std::tuple(c.max_health, c.max_shotgun, c.max_grenade, c.max_jetpack);
+      };
+      EXPECT_NE(limits(chars[i]), limits(chars[j])) << chars[i].name << " " << chars[j].name;
+    }
+  }
+  EXPECT_EQ(owned, 1);
+  EXPECT_TRUE(chars[0].opened);
 }
 
 }  // namespace

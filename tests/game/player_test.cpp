@@ -1,6 +1,7 @@
 // The player's progress played through level loads: coins collected in
 // earlier runs, the best rescue count, the rating request, the restart from
-// a checkpoint and bought hints.
+// a checkpoint, bought hints, the reset of all progress, the orientation
+// lock and the daily date.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 
 #include "engine/clock.h"
 #include "engine/kv_store.h"
+#include "engine/platform.h"
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
+#include "game/progress/save_load.h"
 #include "level_world.h"
 #include "tests/engine/scratch_dir.h"
 
@@ -200,6 +203,96 @@ TEST_F(PlayerTest, BoughtHintsOfTheLevelShowAsBought) {
   ASSERT_EQ(game->level.HELPPOINTS.size(), 2u);
   EXPECT_TRUE(game->level.HELPPOINTS[0]->oppened->active_self());
   EXPECT_FALSE(game->level.HELPPOINTS[1]->oppened->active_self());
+}
+
+TEST_F(PlayerTest, AHintBoughtWithExactlyEnoughCoinsLeavesNothingAndShowsAsBought) {
+  levels->drafts["lvl_1"].pieces = {{"wall", {0, 0, 0}}, {"hero", {3, 0, 2}, Piece::hero_piece}};
+  levels->drafts["lvl_1"].extra = [](eng::World& w, eng::Object& root) {
+    auto sign = w.make_detached("sign");
+    sign->set_local_position({3, 0, 2});
+    auto bought = w.make_detached("bought");
+    bought->set_active(false);
+    sign->add_component<helppoint>()->oppened = bought.get();
+    w.add_detached_child(sign.get(), std::move(bought));
+    w.add_detached_child(&root, std::move(sign));
+  };
+  start_in("lvl_1");
+  // The second episode has no price of its own and pays the last one listed.
+  pl->helppoint_cost = {3, 5};
+  pl->cur_levels_group = 2;
+  pl->coins = G::cod(5);
+  pl->add_helppoint();
+  pl->set_helppoint();
+  pl->substract_helppoint_cost();
+  EXPECT_EQ(G::decod(pl->coins), 0);
+  EXPECT_EQ(ui->cur_group, "helppoint");
+  ASSERT_EQ(pl->opened_helppoints.size(), 1u);
+  EXPECT_EQ(pl->opened_helppoints[0].level, "lvl_1");
+  EXPECT_EQ(pl->opened_helppoints[0].pos, Vec3(3, 0, 2));
+  EXPECT_TRUE(game->level.HELPPOINTS[0]->oppened->active_self());
+}
+
+TEST_F(PlayerTest, AResetKeepsBoughtCharactersAndHintsAndStartsTheFirstLevel) {
+  world.set_store(eng::KvStore::open(":memory:"));
+  auto& saves = make<save_load>("SL", {});
+  levels->drafts["lvl_1"].pieces = {{"wall", {0, 0, 0}}};
+  levels->drafts["lvl_4"].pieces = {{"wall", {0, 0, 0}}};
+  start_game([&](G& g) {
+    g.shares.SL = &saves;
+    for (const char* name : {"scout", "medic", "smith"}) g.CHARS.emplace_back().name = name;
+    g.CHARS[1].opened = true;
+  });
+  start_in("lvl_4");
+  pl->coins = G::cod(30);
+  pl->opened_coins = {{"lvl_4", 0, 0, {1, 0, 1}}};
+  pl->opened_helppoints = {{"lvl_4", 0, 0, {2, 0, 2}}};
+  pl->saved_npc = {{"lvl_4", 0, 3, {}}};
+  pl->reset_game();
+  settle();
+  EXPECT_TRUE(loaded("lvl_1"));
+  EXPECT_FALSE(loaded("lvl_4"));
+  EXPECT_TRUE(game->CHARS[1].opened);
+  EXPECT_FALSE(game->CHARS[2].opened);
+  EXPECT_EQ(pl->opened_helppoints.size(), 1u);
+  EXPECT_TRUE(pl->opened_coins.empty());
+  EXPECT_TRUE(pl->saved_npc.empty());
+  EXPECT_EQ(G::decod(pl->coins), 0);
+}
+
+TEST_F(PlayerTest, TheOrientationLockHoldsTheShapeTheScreenHasAndFreesItAgain) {
+  start_game();
+  step();
+  eng::Screen& screen = world.screen();
+  struct Case {
+    int width, height;
+    int held;
+    bool landscape, portrait;
+  };
+  for (const Case c : {Case{1280, 720, 1, true, false}, Case{720, 1280, 2, false, true}}) {
+    SCOPED_TRACE(c.held);
+    screen.width = c.width;
+    screen.height = c.height;
+    pl->switch_hold_screen_orintation();
+    EXPECT_EQ(pl->hold_orientation, c.held);
+    EXPECT_EQ(screen.rotate_to_landscape, c.landscape);
+    EXPECT_EQ(screen.rotate_to_portrait, c.portrait);
+    EXPECT_FALSE(screen.requested.has_value());
+    pl->switch_hold_screen_orintation();
+    EXPECT_EQ(pl->hold_orientation, 0);
+    EXPECT_TRUE(screen.rotate_to_landscape && screen.rotate_to_portrait);
+  }
+  // A landscape lock met by a portrait screen turns it first.
+  pl->hold_orientation = 1;
+  pl->apply_screen_orintation();
+  EXPECT_EQ(screen.requested, eng::Orientation::Landscape);
+}
+
+TEST_F(PlayerTest, TheSelectedDailyDateMovesByWholeDaysAcrossMonthEnds) {
+  pl->CurDate = {2024, 2, 28, 9, 15, 0};
+  pl->change_player_CurDate(2);
+  EXPECT_EQ(pl->CurDate, (eng::DateTime{2024, 3, 1, 9, 15, 0}));
+  pl->change_player_CurDate(-61);
+  EXPECT_EQ(pl->CurDate, (eng::DateTime{2023, 12, 31, 9, 15, 0}));
 }
 
 TEST_F(PlayerTest, DailySelectionStartsAtToday) {

@@ -19,6 +19,7 @@
 #include "engine/input.h"
 #include "engine/kv_store.h"
 #include "engine/particles.h"
+#include "engine/ui_widgets.h"
 #include "game/actors/hero.h"
 #include "game/core/event_table.h"
 #include "game/core/events.h"
@@ -644,8 +645,8 @@ TEST_F(TurnTest, TheOpeningChecksDependOnTheHeroAndTheCheckpoint) {
         "EV_fade_off", "EV_check_mines_visible", "EV_check_ENES_EYE", "EV_set_sound_old_stat"}},
   };
   hero& h = add_hero({1, 0, 1});
-  int icons_hidden = 0;
-  game->hooks.hide_item_icons = [&] { ++icons_hidden; };
+  eng::Button& shotgun_icon = make<eng::Button>("it_shotgun", {});
+  ui->it_shotgun = &shotgun_icon;
   for (const Case& c : cases) {
     game->level.heroS = c.with_hero ? &h : nullptr;
     pl->use_checkpoint = c.from_checkpoint;
@@ -654,8 +655,8 @@ TEST_F(TurnTest, TheOpeningChecksDependOnTheHeroAndTheCheckpoint) {
     game->start_level_sequence();
     EXPECT_EQ(queued(), c.events) << c.what;
     EXPECT_EQ(script->hero_lvl, c.with_hero) << c.what;
+    EXPECT_EQ(shotgun_icon.object()->active_self(), c.with_hero) << c.what;
   }
-  EXPECT_EQ(icons_hidden, 1);
   queue->EVS.clear();
 }
 

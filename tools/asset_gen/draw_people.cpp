@@ -15,7 +15,8 @@ struct Outfit {
   bool long_hair = false;
 };
 
-// Rescuer orange, field green, lab purple, night black: each character
+// Rescuer orange, field green, lab purple, night black, medic white and
+// desert sand: each character
 // reads apart from the others and from every victim and enemy.
 const std::array<Outfit, kHeroOutfits> kHeroLooks = {{
     {hex(0xf2c29b), hex(0x5a3520), hex(0xd8342c), hex(0xf28a1e), hex(0x3a4a78), hex(0x2c2420),
@@ -26,6 +27,10 @@ const std::array<Outfit, kHeroOutfits> kHeroLooks = {{
      hex(0x4fe0d0), false},
     {hex(0x8d5a3c), hex(0x141414), hex(0x222428), hex(0x2e3138), hex(0x1c1e22), hex(0xe8c020),
      hex(0xe8c020)},
+    {hex(0xf0c8a8), hex(0xb03a22), hex(0xf4f4f0), hex(0xf4f4f0), hex(0xc8283a), hex(0x3a3a44),
+     hex(0xc8283a), true, true},
+    {hex(0xb07850), hex(0x3a2a1a), hex(0xd8b878), hex(0xc89a58), hex(0x7a5a36), hex(0x4a3422),
+     hex(0x2ab0c8)},
 }};
 
 // Victims: plain clothes, no cap, long hair, a light shirt.

@@ -8,7 +8,7 @@
 namespace grimstep::assets {
 
 // The hero's outfits, one sheet each: 0 is "hero", n is "hero_<n + 1>".
-inline constexpr int kHeroOutfits = 4;
+inline constexpr int kHeroOutfits = 6;
 
 // Hero frames (4 x 4): 0 stand without item, 1 shotgun stand, 2 shotgun walk,
 // 3 shotgun fire, 4 grenade stand, 5 grenade walk, 6 grenade throw,

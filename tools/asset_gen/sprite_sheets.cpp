@@ -5,8 +5,10 @@
 #include "tools/asset_gen/draw_enemies.h"
 #include "tools/asset_gen/draw_items.h"
 #include "tools/asset_gen/draw_marks.h"
+#include "tools/asset_gen/draw_menu_art.h"
 #include "tools/asset_gen/draw_people.h"
 #include "tools/asset_gen/draw_props.h"
+#include "tools/asset_gen/draw_rope.h"
 #include "tools/asset_gen/draw_terrain.h"
 
 namespace grimstep::assets {
@@ -57,6 +59,8 @@ std::vector<SheetInfo> make_sheets() {
       {"hero_2", 4, 4, 64, 64, kHeroFrames, hero_tile<1>},
       {"hero_3", 4, 4, 64, 64, kHeroFrames, hero_tile<2>},
       {"hero_4", 4, 4, 64, 64, kHeroFrames, hero_tile<3>},
+      {"hero_5", 4, 4, 64, 64, kHeroFrames, hero_tile<4>},
+      {"hero_6", 4, 4, 64, 64, kHeroFrames, hero_tile<5>},
       {"jet_flame", 4, 1, 32, 32, "four flickers of the jetpack flame", draw_jet_flame_tile},
       {"victim", 4, 4, 64, 64,
        "0 stand, 10 knocked back, 11 dead, 12 walk, 13 cheer; the rest stand", draw_victim_tile},
@@ -100,6 +104,10 @@ std::vector<SheetInfo> make_sheets() {
       single("helppoint", "hint sign with a question mark", prop_tile<Prop::helppoint>),
       single("sign", "wooden arrow sign pointing left", prop_tile<Prop::sign>),
       {"copter", 2, 1, 128, 128, "0 and 1: two rotor positions", draw_copter_tile},
+      {"rope", 1, 1, 16, 64, "one rope segment, top edge to bottom edge", draw_rope_tile},
+      {"copter_small", 1, 1, 128, 128, "the copter alone: the level select's next-level mark", draw_copter_tile},
+      single("finger", "gloved hand pointing down", draw_finger_tile),
+      single("lab_victim", "a standing victim: the laboratory's figure", draw_victim_tile),
       {"wall", 4, 4, 64, 64, kVariantFrames, draw_wall_tile},
       {"wall_crack", 4, 4, 64, 64, kVariantFrames, draw_wall_crack_tile},
       {"hole", 4, 4, 64, 64, kVariantFrames, draw_hole_tile},

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the level-object and device component types under their content names.
+
+namespace eng {
+class TypeRegistry;
+}
+
+namespace grimstep {
+
+// copter_big.
+void register_objects_types(eng::TypeRegistry& registry);
+
+}  // namespace grimstep

@@ -1,0 +1,39 @@
+// The player's choice of episode, and the way back from the coin screen to
+// the character it was opened for.
+
+#include <algorithm>
+
+#include "engine/reflect.h"
+#include "game/core/G.h"
+#include "game/progress/player.h"
+#include "game/ui/nui.h"
+
+namespace grimstep {
+
+void player::reflect_episodes(eng::Reflector<player>& r) {
+  r.method("set_cur_levels_group", &player::set_cur_levels_group)
+      .method("change_cur_levels_group", &player::change_cur_levels_group)
+      .method("check_add_coin_back_to_shop", &player::check_add_coin_back_to_shop);
+}
+
+void player::set_cur_levels_group(int TO) {
+  // Kept on a real episode: an arrow pressed past either end stays put.
+  const int last = G::GAME ? static_cast<int>(G::GAME->levels_group.size()) - 1 : 0;
+  cur_levels_group = std::clamp(TO, 0, std::max(last, 0));
+  if (G::NUI) {
+    G::NUI->print_opened_victims();
+    G::NUI->set_levels_group();
+  }
+}
+
+void player::change_cur_levels_group(int TO) { set_cur_levels_group(cur_levels_group + TO); }
+
+void player::check_add_coin_back_to_shop() {
+  nui* ui = G::NUI;
+  if (!ui || !G::GAME || ui->last_group != "select_hero") return;
+  const int shown = ui->NUI_select_hero.cur_shown;
+  if (shown < 0 || shown >= static_cast<int>(G::GAME->CHARS.size())) return;
+  if (G::decod(coins) >= G::GAME->CHARS[static_cast<size_t>(shown)].cost) ui->previous_group();
+}
+
+}  // namespace grimstep

@@ -1,0 +1,26 @@
+#pragma once
+// Small widget chores the menu and shop screens share.
+
+#include <string>
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/ui_widgets.h"
+#include "game/core/G.h"
+#include "game/ui/localization.h"
+
+namespace grimstep {
+
+inline void set_shown(eng::Object* o, bool shown) {
+  if (o) o->set_active(shown);
+}
+
+inline void set_shown(const eng::Ref<eng::Object>& o, bool shown) { set_shown(o.get(), shown); }
+
+// The plate a text sits on: its parent object.
+inline eng::Object* plate_of(const eng::Text& text) { return text.object()->parent(); }
+
+// The text of ID in the selected language ("$" + ID when it has none).
+inline std::string localized(const std::string& ID) { return G::LOC ? G::LOC->find_string(ID) : "$" + ID; }
+
+}  // namespace grimstep

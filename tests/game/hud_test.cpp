@@ -1,0 +1,270 @@
+// The in-level HUD and the result screens, on the real main scene with the
+// first level loaded: lives, pause, the finish screen's offer, the
+// checkpoint and hint shops, the death screen and the letterbox.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/game_setup.h"
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/kv_store.h"
+#include "engine/object.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_widgets.h"
+#include "engine/world.h"
+#include "game/actors/hero.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/obj.h"
+#include "game/progress/level.h"
+#include "game/progress/player.h"
+#include "game/ui/nui.h"
+
+namespace grimstep {
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+class HudTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.set_store(eng::KvStore::open(":memory:"));
+    world.store()->set_int("start_from_first_lvl", 0);
+    app::load_game(world, GRIMSTEP_DATA_DIR);
+    step(30);
+    G::GAME->load_level("lvl_1");
+    for (int i = 0; i < 400 && !playing(); ++i) step();
+    ASSERT_TRUE(playing());
+    ASSERT_EQ(ui().cur_group, "game_level");
+  }
+
+  static bool playing() {
+    const G& g = *G::GAME;
+    return g.level.lvl && g.level.heroS && g.prepare_level_request == 0 && g.first_end_phase == 0 &&
+           G::EV->EVS.empty();
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.step(kFrame);
+  }
+  static nui& ui() { return *G::NUI; }
+  static player& pl() { return *G::PL; }
+  static void set_balance(int coins) { pl().coins = G::cod(coins); }
+
+  // A widget of a screen group, by its path of names below the group.
+  static eng::Object& widget(const std::string& group, std::initializer_list<const char*> path) {
+    eng::Object* o = ui().nui_groups_root->find_child(group);
+    for (const char* name : path) {
+      EXPECT_NE(o, nullptr) << name;
+      o = o ? o->find_child(name) : nullptr;
+    }
+    EXPECT_NE(o, nullptr);
+    return *o;
+  }
+
+  void tap(const eng::Object& target) {
+    const eng::Vec2 at = target.get_component<eng::RectTransform>()->screen_rect().center();
+    world.input().pointer_event(at, true);
+    step();
+    world.input().pointer_event(at, false);
+    step();
+  }
+
+  int fin_fanfares() const {
+    const auto& channels = G::GAME->audio.Asource;
+    return static_cast<int>(std::count_if(channels.begin(), channels.end(), [](const auto& ch) {
+      return ch && ch->is_playing() && ch->clip == "fin_lvl";
+    }));
+  }
+
+  // Every character owned but `missing`, or all of them when it is -1.
+  static void own_all_characters_but(int missing) {
+    auto& chars = G::GAME->CHARS;
+    for (size_t i = 0; i < chars.size(); ++i) chars[i].opened = static_cast<int>(i) != missing;
+  }
+
+  // A finish that may make an offer: an even slot, late enough in the first episode.
+  static void finish_past_the_first_levels() {
+    G::GAME->level.lvl_N = 4;
+    pl().cur_levels_group = 0;
+    G::GAME->levels_group[0].cur_lvl = 6;
+  }
+
+  eng::World world;
+};
+
+TEST(LevelTitle, DropsTheVariantsAndSpacesTheParts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"lvl_3_road", "LVL 3"}, {"lvl_12_end", "LVL 12"}, {"lvl_1", "LVL 1"},
+      {"lvl_2_road_end", "LVL 2"}, {"daily", "DAILY"}, {"", ""},
+  };
+  for (const auto& [name, title] : cases) EXPECT_EQ(nui::level_title(name), title) << name;
+}
+
+TEST_F(HudTest, ThePauseButtonOpensThePauseScreenOnlyBetweenTurns) {
+  eng::Object& pause_button = widget("game_level", {"hud", "hud_pause"});
+  G::EV->add_EV("EV_pause", false);  // a turn is playing
+  ui().start_pause();
+  EXPECT_EQ(ui().cur_group, "game_level");
+  step(30);
+  ASSERT_TRUE(G::EV->EVS.empty());
+  tap(pause_button);  // over the full-screen tap area, the button gets the tap
+  EXPECT_EQ(ui().cur_group, "pause");
+  EXPECT_EQ(ui().pause_lvl_txt->text, "LVL 1");
+  tap(widget("pause", {"pause_panel", "pause_resume"}));
+  EXPECT_EQ(ui().cur_group, "game_level");
+}
+
+TEST_F(HudTest, OneLifeIconPerPossibleLifeBlackForLivesLost) {
+  struct Case {
+    int max_life, life;
+    bool shown[3];
+    bool white[3];
+  };
+  const Case cases[] = {
+      {2, 1, {true, true, false}, {true, false, false}},
+      {3, 3, {true, true, true}, {true, true, true}},
+      {1, 0, {true, false, false}, {false, false, false}},
+  };
+  hero& h = *G::GAME->level.heroS;
+  obj& body = *G::GAME->level.heroO;
+  for (const Case& c : cases) {
+    h.max_life = c.max_life;
+    body.life = c.life;
+    step();  // the HUD's every-frame update
+    for (size_t k = 0; k < 3; ++k) {
+      const eng::Image& icon = *ui().hero_life[k];
+      EXPECT_EQ(icon.object()->active_self(), c.shown[k]) << c.max_life << " lives, icon " << k;
+      if (c.shown[k]) {
+        EXPECT_EQ(icon.colour.r == 1, c.white[k]) << c.max_life << " lives, icon " << k;
+      }
+    }
+  }
+}
+
+TEST_F(HudTest, WithEveryCharacterOwnedTheFinishScreenOffersNone) {
+  own_all_characters_but(-1);
+  finish_past_the_first_levels();
+  ui().show_group("fin_level_screen");
+  EXPECT_FALSE(ui().FS_get_char->active_self());
+  EXPECT_FALSE(ui().FS_statistic_top->active_self());
+  EXPECT_TRUE(ui().FS_statistic_middle->active_self());
+  EXPECT_EQ(ui().fin_screen_lvl_name->text, "LVL 1 complete");
+  EXPECT_EQ(fin_fanfares(), 1);
+}
+
+TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfare) {
+  const int missing = 2;
+  own_all_characters_but(missing);
+  finish_past_the_first_levels();
+  ui().show_group("fin_level_screen");
+  ASSERT_TRUE(ui().FS_get_char->active_self());
+  EXPECT_FALSE(ui().FS_statistic_middle->active_self());
+  EXPECT_EQ(ui().FS_npc->object()->name(), std::to_string(missing));
+  EXPECT_EQ(fin_fanfares(), 1);
+
+  tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "FS_get_char", "fs_offer_btn"}));
+  EXPECT_EQ(ui().cur_group, "select_hero");
+  EXPECT_EQ(ui().NUI_select_hero.cur_shown, missing);
+
+  step(120);  // the fanfare is over
+  ui().show_group("fin_level_screen");
+  EXPECT_FALSE(ui().FS_get_char->active_self());
+  EXPECT_EQ(fin_fanfares(), 0);
+}
+
+TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {
+  own_all_characters_but(1);
+  finish_past_the_first_levels();
+  pl().saved_lvl_coins = 1;  // lvl_1 has one coin and no victims
+  G::GAME->fin_level();
+  ASSERT_EQ(ui().cur_group, "fin_level_screen");
+  ASSERT_TRUE(ui().FS_get_char->active_self());
+  EXPECT_TRUE(ui().FS_statistic_top->active_self());
+  EXPECT_TRUE(ui().FS_coin_stat->active_self());
+  EXPECT_EQ(ui().FS_coin_text->text, "1/1");
+  EXPECT_FALSE(ui().FS_vic_stat->active_self());
+}
+
+TEST_F(HudTest, AFinishEarlyInTheFirstEpisodeOrOnAnOddSlotOffersNone) {
+  own_all_characters_but(1);
+  struct Case {
+    int slot, episode_progress;
+  };
+  for (const Case c : {Case{4, 3}, Case{3, 6}}) {
+    G::GAME->level.lvl_N = c.slot;
+    G::GAME->levels_group[0].cur_lvl = c.episode_progress;
+    ui().show_group("game_level");
+    ui().show_group("fin_level_screen");
+    EXPECT_FALSE(ui().FS_get_char->active_self()) << "slot " << c.slot;
+  }
+}
+
+TEST_F(HudTest, TheCheckpointCoinButtonNeedsTheWholePriceAndBuysInOneTap) {
+  const int price = pl().checkpoint_cost.at(0);
+  for (int balance : {price - 1, price}) {
+    set_balance(balance);
+    ui().show_group("checkpoint_screen");
+    step();
+    EXPECT_EQ(ui().checkpoint_screen.coin->interactable, balance >= price) << balance;
+    EXPECT_FALSE(ui().checkpoint_screen.ad->interactable);
+    EXPECT_EQ(ui().checkpoint_screen.cost->text, std::to_string(price));
+    if (balance < price) ui().show_group("game_level");
+  }
+  tap(*ui().checkpoint_screen.coin->object());
+  EXPECT_EQ(G::decod(pl().coins), 0);
+  EXPECT_TRUE(pl().use_checkpoint);
+  EXPECT_EQ(pl().opened_checkpoints.size(), 1u);
+  EXPECT_EQ(ui().cur_group, "game_level");
+}
+
+TEST_F(HudTest, AHintOneCoinShortOpensTheCoinScreenAndSpendsNothing) {
+  const int price = pl().helppoint_cost.at(0);
+  set_balance(price - 1);
+  ui().show_group("helppoint_shop");
+  EXPECT_EQ(ui().helpplace_shop.cost->text, std::to_string(price));
+  EXPECT_EQ(ui().helpplace_shop.coin->text, std::to_string(price - 1));
+  tap(*ui().helpplace_shop.buy->object());
+  EXPECT_EQ(ui().cur_group, "add_coin_screen");
+  EXPECT_EQ(G::decod(pl().coins), price - 1);
+  EXPECT_TRUE(pl().opened_helppoints.empty());
+
+  set_balance(price);
+  ui().show_group("helppoint_shop");
+  ui().try2buy_helpplace();
+  EXPECT_EQ(G::decod(pl().coins), 0);
+  EXPECT_EQ(pl().opened_helppoints.size(), 1u);
+}
+
+TEST_F(HudTest, TheDeathScreenOffersTheCheckpointOnlyWhenOneWasTaken) {
+  for (bool taken : {false, true}) {
+    pl().use_checkpoint = taken;
+    ui().show_group("dead_screen");
+    EXPECT_EQ(ui().ds_checkpoint->active_self(), taken);
+    ui().show_group("game_level");
+  }
+}
+
+TEST_F(HudTest, TheDeathPortraitShowsTheHeroOrTheTrailWithoutOne) {
+  ui().show_group("dead_screen");
+  EXPECT_EQ(ui().ds_npc_skin->sprite, ui().ds_mat);
+  EXPECT_EQ(ui().ds_npc_skin->object()->local_scale().x, 1);
+  ui().show_group("game_level");
+  G::GAME->level.lvl->hero_lvl = false;
+  ui().show_group("dead_screen");
+  EXPECT_EQ(ui().ds_npc_skin->sprite, ui().ds_mat_trail);
+  EXPECT_EQ(ui().ds_npc_skin->object()->local_scale().x, 1.5f);
+}
+
+TEST_F(HudTest, TheLetterboxDarkensToThreeQuartersInAFifthOfASecond) {
+  ui().show_group("cinematic");
+  EXPECT_EQ(ui().cinematic_planes[0]->colour.a, 0);
+  step(12);
+  EXPECT_FLOAT_EQ(ui().cinematic_planes_float, nui::kLetterboxOpacity);
+  for (const auto& bar : ui().cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, nui::kLetterboxOpacity);
+}
+
+}  // namespace
+}  // namespace grimstep
