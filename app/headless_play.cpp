@@ -13,6 +13,8 @@
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -55,7 +57,10 @@ class Play {
     load_game(world_, content_dir_of(options_));
     if (!G::GAME) throw PlayError("the main scene has no game manager");
     if (!world_.store()) skip_first_start_screens();
-    start_level();
+    if (options_.plays_level())
+      start_level();
+    else
+      settle_game_start();
     for (const InputCommand& command : script) {
       if (capped_) break;
       play(command);
@@ -114,16 +119,21 @@ class Play {
     G::PL->first_ask_control = true;
   }
 
-  // The game's own start (the menu, or the first level on a first start)
-  // settles before the level is loaded, so that it cannot replace the level.
+  // The game's own start: the menu, or the first level on a first start.
+  // False when the run's frames ran out first.
+  bool settle_game_start() {
+    if (step_until([&] { return idle(); }, kStartFrames)) return true;
+    if (capped_) return false;
+    throw PlayError("the game did not settle within " + std::to_string(kStartFrames) +
+                    " frames; the queue holds " + queue_text());
+  }
+
+  // The game's own start settles before the level is loaded, so that it
+  // cannot replace the level.
  public:
   void start_level() {
     if (!world_.can_load_scene(options_.level)) throw PlayError("no level named '" + options_.level + "'");
-    if (!step_until([&] { return idle(); }, kStartFrames)) {
-      if (capped_) return;
-      throw PlayError("the game did not settle within " + std::to_string(kStartFrames) +
-                      " frames; the queue holds " + queue_text());
-    }
+    if (!settle_game_start()) return;
     G::GAME->load_level(options_.level);
     if (!step_until([&] { return level_started(); }, kStartFrames) && !capped_)
       throw PlayError("level '" + options_.level + "' did not start within " + std::to_string(kStartFrames) +
@@ -155,14 +165,30 @@ class Play {
         step();
         in.key_event(c.name, false);
         return;
-      case Kind::tap: {
-        const eng::Vec2 at = screen_point(c);
-        in.pointer_event(at, true);
-        step();
-        in.pointer_event(at, false);
+      case Kind::tap:
+        tap_at(screen_point(c));
         return;
-      }
+      case Kind::click:
+        tap_at(button_centre(c));
+        return;
     }
+  }
+
+  void tap_at(eng::Vec2 at) {
+    eng::InputState& in = world_.input();
+    in.pointer_event(at, true);
+    step();
+    in.pointer_event(at, false);
+  }
+
+  // The middle of the shown button the command names; a script that clicks
+  // a button nobody can see is wrong, so that stops the run.
+  eng::Vec2 button_centre(const InputCommand& c) {
+    for (const eng::Button* b : world_.find_all<eng::Button>())
+      if (b->object()->name() == c.name && b->active_and_enabled())
+        if (const auto* rect = b->object()->get_component<eng::RectTransform>())
+          return rect->screen_rect().center();
+    throw PlayError(options_.input + ":" + std::to_string(c.line) + ": no button '" + c.name + "' on the screen");
   }
 
   // Where the main camera shows the centre of the command's cell.

@@ -34,6 +34,7 @@ constexpr CommandShape kShapes[] = {
     {"wait", Kind::wait, "a frame count", 1}, {"down", Kind::down, "an action name", 1},
     {"up", Kind::up, "an action name", 1},    {"press", Kind::press, "an action name", 1},
     {"tap", Kind::tap, "a cell: X Z", 2},     {"key", Kind::key, "a key name", 1},
+    {"click", Kind::click, "a button's object name", 1},
 };
 
 }  // namespace

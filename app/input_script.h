@@ -19,6 +19,7 @@ struct InputCommand {
     press,  // the action `name` held for one frame
     tap,    // a pointer tap at the screen point of cell (x, z), one frame
     key,    // the key `name` held for one frame
+    click,  // a pointer tap on the middle of the shown button named `name`, one frame
   };
   Kind kind = Kind::wait;
   std::string name;

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   try {
     if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
     show_board_to_front_end();
-    if (options->plays_level() && (options->headless || !options->screenshot.empty())) return play(*options);
+    if (options->plays_script() && (options->headless || !options->screenshot.empty())) return play(*options);
     return run(*options);
   } catch (const eng::ContentError& e) {
     std::fprintf(stderr, "grimstep: bad content: %s\n", e.what());

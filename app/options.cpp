@@ -67,12 +67,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       return std::nullopt;
     }
   }
-  if (!o.plays_level()) {
-    const std::pair<bool, const char*> play_only[] = {
-        {!o.input.empty(), "--input"}, {!o.dump_state.empty(), "--dump-state"}, {o.seed.has_value(), "--seed"}};
+  if (!o.plays_script()) {
+    const std::pair<bool, const char*> play_only[] = {{!o.dump_state.empty(), "--dump-state"},
+                                                      {o.seed.has_value(), "--seed"}};
     for (auto [given, flag] : play_only)
       if (given) {
-        error = std::string(flag) + " belongs to a headless play and needs --level";
+        error = std::string(flag) + " belongs to a headless play and needs --level or --input";
         return std::nullopt;
       }
   }
@@ -85,8 +85,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
 
 const char* usage() {
   return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-         "       grimstep --headless --level NAME [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n"
-         "       grimstep --screenshot FILE [--level NAME [--input FILE] [--seed N]] [--frames N]\n";
+         "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n"
+         "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n";
 }
 
 }  // namespace app

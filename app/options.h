@@ -24,6 +24,8 @@ struct Options {
   std::string screenshot;
 
   bool plays_level() const { return !level.empty(); }
+  // A headless play: a level, or a script played from the game's own start.
+  bool plays_script() const { return plays_level() || !input.empty(); }
 };
 
 // Parses argv; on a fault returns nothing and fills `error`.

@@ -23,6 +23,7 @@
 #include "engine/content_json.h"
 #include "engine/content_value.h"
 #include "engine/files.h"
+#include "tests/engine/scratch_dir.h"
 
 namespace {
 
@@ -157,7 +158,22 @@ TEST(HeadlessPlay, FramesCapTheWholeRun) {
   EXPECT_EQ(dump.find("frames")->i, 30);
 }
 
+// Without a level the script starts in the main menu, where a level's
+// button is named after its number.
+TEST(HeadlessPlay, AScriptWithoutALevelPlaysFromTheMenu) {
+  eng::test_support::ScratchDir dir;
+  const std::string script = dir.path("menu.txt");
+  ASSERT_TRUE(eng::write_file_atomic(script, "click 1\nwait 90\n"));
+  app::Options o = play_options("", script);
+  const ContentValue dump = parse(app::run_headless_play(o), "dump");
+  EXPECT_EQ(dump.find("level")->s, "lvl_1");
+  EXPECT_EQ(dump.find("ui_group")->s, "game_level");
+}
+
 TEST(HeadlessPlay, NamesWhatStopsIt) {
+  eng::test_support::ScratchDir dir;
+  const std::string hidden_click = dir.path("click.txt");
+  ASSERT_TRUE(eng::write_file_atomic(hidden_click, "wait 1\nclick evac_leave\n"));
   const struct {
     app::Options options;
     std::string message;
@@ -165,6 +181,7 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
       {play_options("lvl_404"), "no level named 'lvl_404'"},
       {play_options("lvl_1", kPlayDir + "/missing.txt"),
        "cannot read the input script " + kPlayDir + "/missing.txt"},
+      {play_options("lvl_1", hidden_click), hidden_click + ":2: no button 'evac_leave' on the screen"},
   };
   for (const auto& c : cases) {
     try {

@@ -24,9 +24,10 @@ TEST(InputScript, ReadsEveryCommandAndSkipsComments) {
       "up move_up\n"
       "press move_left\n"
       "tap 3 -1\n"
-      "key escape\n",
+      "key escape\n"
+      "click evac_leave\n",
       "s.txt");
-  ASSERT_EQ(commands.size(), 6u);
+  ASSERT_EQ(commands.size(), 7u);
   EXPECT_EQ(commands[0].kind, Kind::wait);
   EXPECT_EQ(commands[0].count, 12);
   EXPECT_EQ(commands[0].line, 3);
@@ -41,6 +42,8 @@ TEST(InputScript, ReadsEveryCommandAndSkipsComments) {
   EXPECT_EQ(commands[5].kind, Kind::key);
   EXPECT_EQ(commands[5].name, "escape");
   EXPECT_EQ(commands[5].line, 8);
+  EXPECT_EQ(commands[6].kind, Kind::click);
+  EXPECT_EQ(commands[6].name, "evac_leave");
 }
 
 TEST(InputScript, NamesFileLineAndFault) {
@@ -57,6 +60,7 @@ TEST(InputScript, NamesFileLineAndFault) {
       {"\n\ntap 1\n", "s.txt:3: 'tap' takes a cell: X Z"},
       {"tap a 2\n", "s.txt:1: 'tap' takes a cell as two whole numbers, got 'a 2'"},
       {"key # no key\n", "s.txt:1: 'key' takes a key name"},
+      {"click\n", "s.txt:1: 'click' takes a button's object name"},
   };
   for (const auto& c : cases) {
     try {
@@ -82,14 +86,14 @@ TEST(PlayOptions, ReadThePlayFlags) {
   EXPECT_EQ(o->frames, 90);
 }
 
-TEST(PlayOptions, PlayFlagsNeedALevel) {
+TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
   const struct {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--input", "in.txt"}, "--input belongs to a headless play and needs --level"},
-      {{"--dump-state", "d.json"}, "--dump-state belongs to a headless play and needs --level"},
-      {{"--seed", "3"}, "--seed belongs to a headless play and needs --level"},
+      {{"--dump-state", "d.json"}, "--dump-state belongs to a headless play and needs --level or --input"},
+      {{"--seed", "3"}, "--seed belongs to a headless play and needs --level or --input"},
+      {{"--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
       {{"--level", "lvl_1", "--seed", "x"}, "--seed needs a whole number, got 'x'"},
       {{"--level"}, "--level needs a value"},
       {{"--level", "lvl_1", "--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
