@@ -2,6 +2,7 @@
 
 #include "engine/reflect.h"
 #include "engine/ui_events.h"
+#include "engine/ui_layout.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 
@@ -15,6 +16,7 @@ void register_ui_types(TypeRegistry& types) {
   types.add<Button>("Button");
   types.add<ScrollView>("ScrollView");
   types.add<EventSystem>("EventSystem");
+  types.add<RowLayout>("RowLayout");
 }
 
 }  // namespace eng

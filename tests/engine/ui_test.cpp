@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 #include "engine/reflect.h"
 #include "engine/ui_events.h"
+#include "engine/ui_layout.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_types.h"
 #include "engine/ui_widgets.h"
@@ -130,6 +131,22 @@ TEST_F(UiTest, NestedElementsFollowTheirParent) {
   Object* footer = element("footer", group, {{0, 0}, {1, 0}, {0.5f, 0}, {-20, 40}, {0, 10}});
   expect_rect(rect(footer), {110, 500, 580, 40});
   EXPECT_FLOAT_EQ(footer->get_component<RectTransform>()->size().x, 580);
+}
+
+TEST_F(UiTest, ARowCentresTheElementsItShows) {
+  Object* row = element("row", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100}, {}});
+  row->add_component<eng::RowLayout>()->spacing = 20;
+  Object* victims = element("victims", row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {-110, 5}});
+  Object* coins = element("coins", row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 80}, {110, 5}});
+  world.create_object("plain", row);  // no rectangle: not part of the row
+  world.step(1 / 60.f);
+  EXPECT_FLOAT_EQ(victims->local_position().x, -60);  // 200 + 20 + 100 wide, centred
+  EXPECT_FLOAT_EQ(coins->local_position().x, 110);
+  EXPECT_FLOAT_EQ(coins->local_position().y, 5);  // only across the row
+
+  victims->set_active(false);
+  world.step(1 / 60.f);
+  EXPECT_FLOAT_EQ(coins->local_position().x, 0);
 }
 
 TEST_F(UiTest, ScaleShrinksAnElementAndItsContentsAboutThePivot) {
