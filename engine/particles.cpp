@@ -30,6 +30,7 @@ void ParticleEmitter::reflect(Reflector<ParticleEmitter>& r) {
       .field("direction", &ParticleEmitter::direction)
       .field("spread", &ParticleEmitter::spread)
       .field("max_particles", &ParticleEmitter::max_particles)
+      .field("rate", &ParticleEmitter::rate)
       .method("emit", &ParticleEmitter::emit)
       .method("clear", &ParticleEmitter::clear);
 }
@@ -63,6 +64,11 @@ void ParticleEmitter::on_update() {
     p.position += p.velocity * dt;
   }
   std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+  if (rate <= 0) return;
+  rate_carry_ += rate * dt;
+  const int due = static_cast<int>(rate_carry_);
+  rate_carry_ -= static_cast<float>(due);
+  if (due > 0) emit(due);
 }
 
 Vec3 ParticleEmitter::random_direction() {

@@ -1,5 +1,6 @@
 #pragma once
-// Particle bursts: sparks, dust, blood. The emitter is known by its object's
+// Particle bursts (sparks, dust, blood) and steady streams (the sparkle of a
+// usable helipad). The emitter is known by its object's
 // name, which is also how the front end picks the look of its particles.
 // Particles live in world space, so they stay where they were emitted when
 // the emitter moves on.
@@ -36,6 +37,9 @@ class ParticleEmitter : public Behaviour<ParticleEmitter> {
   // leave in; 180 sends them every way.
   float spread = 180;
   int max_particles = 500;
+  // Particles sent out per second of game time while the emitter is active;
+  // 0 emits only in bursts.
+  float rate = 0;
 
   static void reflect(Reflector<ParticleEmitter>& r);
 
@@ -58,6 +62,7 @@ class ParticleEmitter : public Behaviour<ParticleEmitter> {
   Vec3 random_direction();
   std::vector<Particle> particles_;
   Random random_;  // our own, so effects never change the game's sequence
+  float rate_carry_ = 0;  // the part of a particle the stream owes
 };
 
 }  // namespace eng

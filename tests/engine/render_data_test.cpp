@@ -106,6 +106,17 @@ class ParticleTest : public ::testing::Test {
   ParticleEmitter* emitter = nullptr;
 };
 
+TEST_F(ParticleTest, AStreamEmitsAtItsRateWhileActive) {
+  emitter->rate = 4;
+  emitter->lifetime = 100;
+  for (int i = 0; i < 150; ++i) world.step(kFrame);  // 2.5 s
+  EXPECT_EQ(emitter->particles().size(), 10u);
+  emitter->object()->set_active(false);
+  for (int i = 0; i < 60; ++i) world.step(kFrame);
+  emitter->object()->set_active(true);
+  EXPECT_EQ(emitter->particles().size(), 10u);  // nothing owed for the hidden second
+}
+
 TEST_F(ParticleTest, BurstLeavesTheEmitterAndAges) {
   emitter->emit(20);
   ASSERT_EQ(emitter->particles().size(), 20u);
