@@ -67,8 +67,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       return std::nullopt;
     }
   }
+  // A window writes its dump when it closes; elsewhere a dump needs a play.
+  const bool window_run = !o.headless && o.screenshot.empty();
   if (!o.plays_script()) {
-    const std::pair<bool, const char*> play_only[] = {{!o.dump_state.empty(), "--dump-state"},
+    const std::pair<bool, const char*> play_only[] = {{!o.dump_state.empty() && !window_run, "--dump-state"},
                                                       {o.seed.has_value(), "--seed"}};
     for (auto [given, flag] : play_only)
       if (given) {

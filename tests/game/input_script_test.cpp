@@ -91,7 +91,7 @@ TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--dump-state", "d.json"}, "--dump-state belongs to a headless play and needs --level or --input"},
+      {{"--headless", "--dump-state", "d.json"}, "--dump-state belongs to a headless play and needs --level or --input"},
       {{"--seed", "3"}, "--seed belongs to a headless play and needs --level or --input"},
       {{"--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
       {{"--level", "lvl_1", "--seed", "x"}, "--seed needs a whole number, got 'x'"},
