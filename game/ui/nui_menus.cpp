@@ -213,7 +213,7 @@ void nui::set_levels_group() {
     set_shown(slot.block, blocked);
     if (slot.lableTXT) {
       slot.lableTXT->object()->set_active(!blocked);
-      slot.lableTXT->set_text("-" + std::to_string(n) + "-");
+      slot.lableTXT->set_text(std::string("-").append(std::to_string(n)).append("-"));
     }
     if (blocked)
       if (eng::Object* text = child_of(slot.block.get(), kBlockText))
@@ -269,7 +269,7 @@ void nui::set_main_menu() {
   if (MM_txt_chrs_open) set_shown(plate_of(*MM_txt_chrs_open), fresh == 0);
   if (MM_txt_chrs_new) set_shown(plate_of(*MM_txt_chrs_new), fresh != 0);
   if (fresh == 0 && MM_txt_chrs_open) MM_txt_chrs_open->set_text(std::to_string(owned) + "/" + std::to_string(listed));
-  if (fresh != 0 && MM_txt_chrs_new) MM_txt_chrs_new->set_text("+" + std::to_string(fresh));
+  if (fresh != 0 && MM_txt_chrs_new) MM_txt_chrs_new->set_text(std::string("+").append(std::to_string(fresh)));
 
   set_shown(MM_daily, pl.daily_open);
   set_shown(MM_daily_close, !pl.daily_open);
