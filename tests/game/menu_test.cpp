@@ -41,11 +41,11 @@ TEST_F(LevelSelect, FirstRunOffersOnlyTheFirstLevelWithThePointingHand) {
   EXPECT_TRUE(run.button(0).interactable);
   EXPECT_TRUE(marks(run.ui().finger, 0));
   EXPECT_FALSE(shown(run.ui().copter_small));
-  for (size_t k = 1; k < 6; ++k) {
+  for (size_t k = 1; k < 8; ++k) {
     EXPECT_EQ(run.number(k), "-" + std::to_string(k + 1) + "-");
     EXPECT_FALSE(run.button(k).interactable) << k;
   }
-  for (size_t k = 6; k < 25; ++k) EXPECT_FALSE(run.button(k).object()->active_self()) << k;
+  for (size_t k = 8; k < 25; ++k) EXPECT_FALSE(run.button(k).object()->active_self()) << k;
 }
 
 TEST_F(LevelSelect, TheNextLevelCarriesTheCopterAndTheHandOnlyEarlyOn) {
@@ -106,7 +106,7 @@ TEST_F(LevelSelect, TheSecondEpisodeContinuesTheNumbersAndIsOnlyAnnounced) {
   EXPECT_FALSE(run.ui().prev_levels_group->interactable);
   run.ui().next_levels_group->click();
   EXPECT_EQ(run.pl().cur_levels_group, 1);
-  EXPECT_EQ(run.number(0), "-7-");
+  EXPECT_EQ(run.number(0), "-9-");
   EXPECT_EQ(run.ui().level_lable->text, "Episode 2");
   EXPECT_TRUE(shown(run.ui().in_developing));
   for (size_t k = 0; k < 6; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
