@@ -8,12 +8,14 @@
 
 namespace eng {
 
-void RowLayout::reflect(Reflector<RowLayout>& r) { r.field("spacing", &RowLayout::spacing); }
+void StackLayout::reflect(Reflector<StackLayout>& r) {
+  r.field("spacing", &StackLayout::spacing).field("vertical", &StackLayout::vertical);
+}
 
-void RowLayout::arrange() {
+void StackLayout::arrange() {
   struct Item {
     Object* object;
-    float width;
+    float length;  // along the stack
   };
   std::vector<Item> shown;
   float total = 0;
@@ -21,18 +23,23 @@ void RowLayout::arrange() {
     Object* child = object()->child(i);
     const auto* rect = child->get_component<RectTransform>();
     if (!child->active_self() || !rect) continue;
-    const float width = rect->size().x * child->local_scale().x;
-    shown.push_back({child, width});
-    total += width;
+    const float length = vertical ? rect->size().y * child->local_scale().y : rect->size().x * child->local_scale().x;
+    shown.push_back({child, length});
+    total += length;
   }
   if (shown.empty()) return;
   total += spacing * static_cast<float>(shown.size() - 1);
-  float left = -total / 2;
+  // From the left end of a row, from the top of a column (layout y grows upwards).
+  float start = -total / 2;
   for (const Item& item : shown) {
     Vec3 at = item.object->local_position();
-    at.x = left + item.width / 2;
+    const float middle = start + item.length / 2;
+    if (vertical)
+      at.y = -middle;
+    else
+      at.x = middle;
     item.object->set_local_position(at);
-    left += item.width + spacing;
+    start += item.length + spacing;
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A row of UI elements that stays centred when some of them are hidden: the
-// children that are shown stand side by side, `spacing` apart, centred on
-// the row's own position. Placed after every frame's updates, so whatever
-// a screen shows or hides in a frame is laid out before it is drawn.
+// A row (or a column) of UI elements that stays centred when some of them
+// are hidden: the children that are shown stand side by side (or one below
+// the other, the first on top), `spacing` apart, centred on the holder's
+// own position. Children without a rectangle are left alone. Placed after
+// every frame's updates, so whatever a screen shows or hides in a frame is
+// laid out before it is drawn.
 
 #include "engine/component.h"
 
@@ -11,11 +13,12 @@ namespace eng {
 template <class T>
 class Reflector;
 
-class RowLayout : public Behaviour<RowLayout> {
+class StackLayout : public Behaviour<StackLayout> {
  public:
-  float spacing = 0;  // between neighbours, in the row's units
+  float spacing = 0;     // between neighbours, in the holder's units
+  bool vertical = false;  // a column instead of a row
 
-  static void reflect(Reflector<RowLayout>& r);
+  static void reflect(Reflector<StackLayout>& r);
 
   // Places the shown children now.
   void arrange();

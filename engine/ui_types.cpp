@@ -16,7 +16,7 @@ void register_ui_types(TypeRegistry& types) {
   types.add<Button>("Button");
   types.add<ScrollView>("ScrollView");
   types.add<EventSystem>("EventSystem");
-  types.add<RowLayout>("RowLayout");
+  types.add<StackLayout>("StackLayout");
 }
 
 }  // namespace eng

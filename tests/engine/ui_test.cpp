@@ -133,9 +133,9 @@ TEST_F(UiTest, NestedElementsFollowTheirParent) {
   EXPECT_FLOAT_EQ(footer->get_component<RectTransform>()->size().x, 580);
 }
 
-TEST_F(UiTest, ARowCentresTheElementsItShows) {
+TEST_F(UiTest, AStackCentresTheElementsItShows) {
   Object* row = element("row", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100}, {}});
-  row->add_component<eng::RowLayout>()->spacing = 20;
+  row->add_component<eng::StackLayout>()->spacing = 20;
   Object* victims = element("victims", row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {-110, 5}});
   Object* coins = element("coins", row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 80}, {110, 5}});
   world.create_object("plain", row);  // no rectangle: not part of the row
@@ -147,6 +147,18 @@ TEST_F(UiTest, ARowCentresTheElementsItShows) {
   victims->set_active(false);
   world.step(1 / 60.f);
   EXPECT_FLOAT_EQ(coins->local_position().x, 0);
+
+  // A column puts the first on top.
+  Object* column = element("column", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {}});
+  auto* stack = column->add_component<eng::StackLayout>();
+  stack->vertical = true;
+  stack->spacing = 10;
+  Object* top = element("top", column, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 80}, {7, 0}});
+  Object* bottom = element("bottom", column, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 40}, {7, 0}});
+  world.step(1 / 60.f);
+  EXPECT_FLOAT_EQ(top->local_position().y, 25);  // 80 + 10 + 40 tall, centred
+  EXPECT_FLOAT_EQ(bottom->local_position().y, -45);
+  EXPECT_FLOAT_EQ(bottom->local_position().x, 7);
 }
 
 TEST_F(UiTest, ScaleShrinksAnElementAndItsContentsAboutThePivot) {
