@@ -19,6 +19,11 @@ namespace front {
 namespace {
 
 constexpr float kRadialStepDegrees = 10;
+// The ring around the button the keys (or a gamepad) have chosen: how far
+// outside the button it starts and how wide it is, in pixels.
+constexpr float kFocusRingGap = 3;
+constexpr int kFocusRingWidth = 3;
+constexpr SDL_Color kFocusRingColour{255, 224, 120, 255};
 
 struct Painter {
   eng::World& world;
@@ -30,6 +35,23 @@ struct Painter {
     if (!o.active_in_hierarchy()) return;
     draw_object(o);
     for (size_t i = 0; i < o.child_count(); ++i) draw_tree(*o.child(i));
+    draw_focus_ring(o);
+  }
+
+  // Without a pointer a player must see where Return goes: the chosen
+  // button wears a ring, drawn over its own labels.
+  void draw_focus_ring(const eng::Object& o) {
+    const auto* button = o.get_component<eng::Button>();
+    const auto* rt = o.get_component<eng::RectTransform>();
+    if (!button || !rt || !button->selected() || !button->can_click()) return;
+    const eng::Rect r = rt->screen_rect();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, kFocusRingColour.r, kFocusRingColour.g, kFocusRingColour.b, kFocusRingColour.a);
+    for (int i = 0; i < kFocusRingWidth; ++i) {
+      const float out = kFocusRingGap + static_cast<float>(i);
+      const SDL_FRect ring{r.x - out, r.y - out, r.width + 2 * out, r.height + 2 * out};
+      SDL_RenderDrawRectF(renderer, &ring);
+    }
   }
 
   void draw_object(const eng::Object& o) {

@@ -58,7 +58,6 @@ class nui : public eng::Behaviour<nui> {
   struct GamepadHooks {
     std::function<void()> finger_hide;                      // hide the focus pointer
     std::function<void(bool visible)> finger_start_from;    // put the focus on the current group
-    std::function<void(bool on)> enable_input_module;       // switch UI navigation on or off
     std::function<bool()> ui_cancel_pressed;                // "cancel" went down while UI navigation is active
   };
 

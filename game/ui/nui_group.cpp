@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/reflect.h"
+#include "engine/ui_events.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
@@ -42,9 +43,12 @@ void nui_group::show() {
     if (auto* mark = element->get_component<nui_element>()) mark->status = true;
     element->set_active(true);
   }
-  if (ui) {
-    if (ui->gamepad.finger_start_from) ui->gamepad.finger_start_from(visible_finger);
-    if (ui->gamepad.enable_input_module) ui->gamepad.enable_input_module(enable_input_module);
+  if (ui && ui->gamepad.finger_start_from) ui->gamepad.finger_start_from(visible_finger);
+  // Keys and a gamepad choose among this screen's buttons, starting afresh;
+  // on the board they steer the hero instead.
+  if (auto* navigation = world().find_first<eng::EventSystem>()) {
+    navigation->set_selected(nullptr);
+    navigation->enabled_navigation = enable_input_module;
   }
   start_event.invoke();
 }

@@ -34,7 +34,7 @@ class nui_group : public eng::Behaviour<nui_group> {
   float phase = 0;
   std::vector<eng::Ref<eng::Button>> GP_start_from_button;
   bool visible_finger = true;
-  bool enable_input_module = true;
+  bool enable_input_module = true;  // keys and gamepad choose among the buttons while this group is up
   std::vector<eng::Ref<eng::Object>> nui_elements;
   eng::ActionList start_event;
   eng::ActionList update_event;

@@ -5,6 +5,7 @@
 
 #include "app/front/text_renderer.h"
 #include "app/front/ui_painter.h"
+#include "engine/ui_events.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 #include "tests/front/front_world.h"
@@ -56,6 +57,15 @@ TEST_F(UiDrawing, AButtonTintsItsImage) {
   auto* b = img->object()->add_component<eng::Button>();
   b->normal_colour = {1, 0.5f, 0, 1};
   EXPECT_TRUE(near(pixel(draw(), kCentre), {255, 128, 0, 255}));
+}
+
+TEST_F(UiDrawing, TheButtonChosenByTheKeysWearsARing) {
+  eng::Image* img = image("button", {0, 0, 1, 1}, {40, 40});
+  img->object()->add_component<eng::Button>();
+  const eng::Vec2 ring = kCentre + eng::Vec2{24, 0};  // 20 to the edge, then the gap
+  EXPECT_TRUE(near(pixel(draw(), ring), rgba(kBackground)));
+  world.create_object("events")->add_component<eng::EventSystem>()->set_selected(img->object());
+  EXPECT_TRUE(near(pixel(draw(), ring), {255, 224, 120, 255}));
 }
 
 TEST_F(UiDrawing, AHorizontalFillDrawsTheLeftPart) {

@@ -23,6 +23,8 @@
 #include "engine/content_json.h"
 #include "engine/content_value.h"
 #include "engine/files.h"
+#include "engine/ui_events.h"
+#include "engine/world.h"
 #include "tests/engine/scratch_dir.h"
 
 namespace {
@@ -168,6 +170,24 @@ TEST(HeadlessPlay, AScriptWithoutALevelPlaysFromTheMenu) {
   const ContentValue dump = parse(app::run_headless_play(o), "dump");
   EXPECT_EQ(dump.find("level")->s, "lvl_1");
   EXPECT_EQ(dump.find("ui_group")->s, "game_level");
+}
+
+// A player without a pointer: an arrow key chooses a menu button, Return
+// presses it; on the board the same keys leave the HUD's buttons alone.
+TEST(HeadlessPlay, KeysChooseAndPressMenuButtonsButNotTheBoardsOnes) {
+  eng::test_support::ScratchDir dir;
+  const std::string script = dir.path("keys.txt");
+  ASSERT_TRUE(eng::write_file_atomic(script, "key down\nkey return\nwait 120\nkey down\nkey return\nwait 30\n"));
+  bool nothing_chosen = false;
+  const ContentValue dump = parse(app::run_headless_play(play_options("", script),
+                                                         [&](eng::World& world) {
+                                                           const auto* ui = world.find_first<eng::EventSystem>();
+                                                           nothing_chosen = ui && !ui->selected();
+                                                         }),
+                                  "dump");
+  EXPECT_EQ(dump.find("level")->s, "lvl_1");
+  EXPECT_EQ(dump.find("ui_group")->s, "game_level");
+  EXPECT_TRUE(nothing_chosen);
 }
 
 TEST(HeadlessPlay, NamesWhatStopsIt) {
