@@ -210,10 +210,8 @@ void hero::on_start() {
   G* game = G::GAME;
   if (AUV_jet) AUV_jet->object()->set_active(false);
   if (game && !game->level.lvl) game->level.lvl = world().find_first<level>();
-  if (skin && game && G::PL && G::PL->cur_hero >= 0 && G::PL->cur_hero < static_cast<int>(game->CHARS.size())) {
-    const std::string& material = game->CHARS[G::PL->cur_hero].skin;
-    if (!material.empty()) skin->set_material(material);
-  }
+  if (const G::_chars* c = skin && game && G::PL ? game->character(G::PL->cur_hero) : nullptr)
+    if (!c->skin.empty()) skin->set_material(c->skin);
   OBJ = object()->get_component<obj>();
   for (_item& it : items) {
     if (!it.AIM) continue;
@@ -250,8 +248,9 @@ void hero::stock_items() {
   const G* game = G::GAME;
   const player* pl = G::PL;
   if (game && game->level.lvl && game->level.lvl->is_daily) {
-    if (!pl || pl->cur_hero < 0 || pl->cur_hero >= static_cast<int>(game->CHARS.size())) return;
-    const G::_chars& c = game->CHARS[pl->cur_hero];
+    const G::_chars* found = pl ? game->character(pl->cur_hero) : nullptr;
+    if (!found) return;
+    const G::_chars& c = *found;
     max_life = c.max_health;
     set_stock(*this, "grenade", {0, c.max_grenade});
     set_stock(*this, "jetpack", {0, c.max_jetpack});

@@ -342,4 +342,10 @@ void G::check_XEV() {
 int G::cod(int I) { return I + kCoinOffset; }
 int G::decod(int I) { return I - kCoinOffset; }
 
+G::_chars* G::character(int index) {
+  return index >= 0 && index < static_cast<int>(CHARS.size()) ? &CHARS[static_cast<size_t>(index)] : nullptr;
+}
+
+const G::_chars* G::character(int index) const { return const_cast<G*>(this)->character(index); }
+
 }  // namespace grimstep

@@ -368,6 +368,9 @@ class G : public eng::Behaviour<G> {
   // A coin balance as stored, and back.
   static int cod(int I);
   static int decod(int I);
+  // The character of that index in CHARS; nullptr when there is none.
+  _chars* character(int index);
+  const _chars* character(int index) const;
 
   // Turn cycle (G_turn.cpp).
   // Appends one turn's events in their fixed order.

@@ -76,11 +76,9 @@ void dress_figure(const nui::_post& post) {
   eng::Image* figure = chute_image(post, 1);
   const G* game = G::GAME;
   if (!figure || !game || !G::PL) return;
-  const int hero = G::PL->cur_hero;
-  if (hero < 0 || hero >= static_cast<int>(game->CHARS.size())) return;
-  const std::string& skin = game->CHARS[hero].skin;
-  if (skin.empty()) return;
-  figure->set_sprite(skin);
+  const G::_chars* c = game->character(G::PL->cur_hero);
+  if (!c || c->skin.empty()) return;
+  figure->set_sprite(c->skin);
   figure->colour = {1, 1, 1, figure->colour.a};
 }
 

@@ -111,6 +111,12 @@ class player : public eng::Behaviour<player> {
   void set_checkpoint();
   // Records the checkpoint bought under the hero and stores progress.
   void add_checkpoint();
+  // The prices of the current episode. An episode the price list does not
+  // reach pays the last listed price, so a new episode is never free by accident.
+  int checkpoint_price() const;
+  int helppoint_price() const;
+  // The coin balance as the player sees it (coins is held encoded).
+  int balance() const;
   // Pays for a checkpoint of the current episode and stores progress.
   void substract_checkpoint_cost();
   // Records the hint bought where the steered object stands; stores progress.

@@ -30,8 +30,6 @@ constexpr int64_t kTicksPerDay = 864'000'000'000;
 const eng::Vec3 kCheckpointEffectLift{0, 1, 0};
 const eng::Vec3 kPlusEffectLift{-0.45f, 1.1f, 0};
 
-// The price of the current episode. An episode the price list does not reach
-// pays the last listed price, so a new episode is never free by accident.
 int price_in_episode(const std::vector<int>& prices, int episode) {
   if (prices.empty()) return 0;
   if (episode < 0) return prices.front();
@@ -63,6 +61,12 @@ bool same_cell(eng::Vec3 a, eng::Vec3 b) {
 
 }  // namespace
 
+int player::checkpoint_price() const { return price_in_episode(checkpoint_cost, cur_levels_group); }
+
+int player::helppoint_price() const { return price_in_episode(helppoint_cost, cur_levels_group); }
+
+int player::balance() const { return G::decod(coins); }
+
 void player::set_checkpoint() {
   G* game = G::GAME;
   eng::Object* hero_node = game ? game->level.heroT.get() : nullptr;
@@ -93,7 +97,7 @@ void player::add_checkpoint() {
 }
 
 void player::substract_checkpoint_cost() {
-  coins -= price_in_episode(checkpoint_cost, cur_levels_group);
+  coins -= checkpoint_price();
   store_progress();
 }
 
@@ -119,7 +123,7 @@ void player::set_helppoint() {
 }
 
 void player::substract_helppoint_cost() {
-  coins -= price_in_episode(helppoint_cost, cur_levels_group);
+  coins -= helppoint_price();
   store_progress();
 }
 

@@ -31,9 +31,8 @@ void player::change_cur_levels_group(int TO) { set_cur_levels_group(cur_levels_g
 void player::check_add_coin_back_to_shop() {
   nui* ui = G::NUI;
   if (!ui || !G::GAME || ui->last_group != "select_hero") return;
-  const int shown = ui->NUI_select_hero.cur_shown;
-  if (shown < 0 || shown >= static_cast<int>(G::GAME->CHARS.size())) return;
-  if (G::decod(coins) >= G::GAME->CHARS[static_cast<size_t>(shown)].cost) ui->previous_group();
+  const G::_chars* shown = G::GAME->character(ui->NUI_select_hero.cur_shown);
+  if (shown && balance() >= shown->cost) ui->previous_group();
 }
 
 }  // namespace grimstep

@@ -17,6 +17,14 @@ inline void set_shown(eng::Object* o, bool shown) {
 
 inline void set_shown(const eng::Ref<eng::Object>& o, bool shown) { set_shown(o.get(), shown); }
 
+inline void set_text(const eng::Ref<eng::Text>& text, const std::string& s) {
+  if (text) text->set_text(s);
+}
+
+inline void set_interactable(const eng::Ref<eng::Button>& button, bool on) {
+  if (button) button->set_interactable(on);
+}
+
 // The plate a text sits on: its parent object.
 inline eng::Object* plate_of(const eng::Text& text) { return text.object()->parent(); }
 

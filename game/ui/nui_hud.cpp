@@ -58,33 +58,10 @@ void remove_all(std::string& s, const std::string& part) {
   for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at)) s.erase(at, part.size());
 }
 
-// The price of the current episode in a per-episode price list (0 without one).
-int episode_price(const std::vector<int>& prices, const player& pl) {
-  const int group = pl.cur_levels_group;
-  return group >= 0 && group < static_cast<int>(prices.size()) ? prices[static_cast<size_t>(group)] : 0;
-}
-
-int balance(const player& pl) { return G::decod(pl.coins); }
-
-void set_text(const eng::Ref<eng::Text>& text, const std::string& s) {
-  if (text) text->set_text(s);
-}
-
-void set_interactable(const eng::Ref<eng::Button>& button, bool on) {
-  if (button) button->set_interactable(on);
-}
-
 // The picture sheet a character's skin draws from.
 std::string sheet_of(const std::string& skin) {
   const eng::Material* m = G::GAME ? G::GAME->world().materials().get(skin) : nullptr;
   return m && !m->main_texture.empty() ? m->main_texture : skin;
-}
-
-const G::_chars* current_character() {
-  if (!G::GAME || !G::PL) return nullptr;
-  const auto& chars = G::GAME->CHARS;
-  const int i = G::PL->cur_hero;
-  return i >= 0 && i < static_cast<int>(chars.size()) ? &chars[static_cast<size_t>(i)] : nullptr;
 }
 
 // Whether this finish may offer a character: not when coming back from the
@@ -209,7 +186,7 @@ void nui::start_dead_screen() {
   eng::Image* portrait = ds_npc_skin.get();
   if (!portrait || !G::GAME) return;
   const level* script = G::GAME->level.lvl.get();
-  const G::_chars* c = current_character();
+  const G::_chars* c = G::PL ? G::GAME->character(G::PL->cur_hero) : nullptr;
   if (script && script->hero_lvl && c) {
     eng::Material& m = world().materials().get_or_create(ds_mat);
     m.main_texture = sheet_of(c->skin);
@@ -268,29 +245,29 @@ void nui::open_shop_from_fin_screen() {
 }
 
 void nui::start_checkpoint_screen() {
-  if (G::PL) set_text(checkpoint_screen.cost, std::to_string(episode_price(G::PL->checkpoint_cost, *G::PL)));
+  if (G::PL) set_text(checkpoint_screen.cost, std::to_string(G::PL->checkpoint_price()));
   update_checkpoint_screen();
 }
 
 void nui::update_checkpoint_screen() {
   set_interactable(checkpoint_screen.ad, false);
-  if (G::PL) set_interactable(checkpoint_screen.coin, balance(*G::PL) >= episode_price(G::PL->checkpoint_cost, *G::PL));
+  if (G::PL) set_interactable(checkpoint_screen.coin, G::PL->balance() >= G::PL->checkpoint_price());
 }
 
 void nui::start_helpplace_shop() {
-  if (G::PL) set_text(helpplace_shop.cost, std::to_string(episode_price(G::PL->helppoint_cost, *G::PL)));
+  if (G::PL) set_text(helpplace_shop.cost, std::to_string(G::PL->helppoint_price()));
   update_helpplace_shop();
 }
 
 void nui::update_helpplace_shop() {
   set_interactable(helpplace_shop.ad, false);
-  if (G::PL) set_text(helpplace_shop.coin, std::to_string(balance(*G::PL)));
+  if (G::PL) set_text(helpplace_shop.coin, std::to_string(G::PL->balance()));
 }
 
 void nui::try2buy_helpplace() {
   if (!G::PL) return;
   player& pl = *G::PL;
-  if (balance(pl) < episode_price(pl.helppoint_cost, pl)) {
+  if (pl.balance() < pl.helppoint_price()) {
     show_group("add_coin_screen");
     return;
   }

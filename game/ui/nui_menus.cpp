@@ -253,8 +253,7 @@ void nui::set_main_menu() {
   player& pl = *G::PL;
   pl.CurDate = world().clock().now();
   if (coins_count) coins_count->set_text(std::to_string(G::decod(pl.coins)));
-  if (hero_skin && pl.cur_hero >= 0 && pl.cur_hero < static_cast<int>(game->CHARS.size()))
-    hero_skin->set_sprite(game->CHARS[static_cast<size_t>(pl.cur_hero)].skin);
+  if (const G::_chars* c = game->character(pl.cur_hero); c && hero_skin) hero_skin->set_sprite(c->skin);
   // The daily button is set here once the daily challenge exists.
   print_opened_victims();
   set_levels_group();

@@ -47,16 +47,9 @@ constexpr float kLabFlipStart = 4;
 constexpr float kLabFlipMiddle = 4.5f;
 constexpr float kLabFlipEnd = 5;
 
-G::_chars* shown_character(int index) {
-  if (!G::GAME || index < 0 || index >= static_cast<int>(G::GAME->CHARS.size())) return nullptr;
-  return &G::GAME->CHARS[static_cast<size_t>(index)];
-}
+G::_chars* shown_character(int index) { return G::GAME ? G::GAME->character(index) : nullptr; }
 
-int balance() { return G::PL ? G::decod(G::PL->coins) : 0; }
-
-void set_text(const eng::Ref<eng::Text>& text, const std::string& s) {
-  if (text) text->set_text(s);
-}
+int balance() { return G::PL ? G::PL->balance() : 0; }
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
