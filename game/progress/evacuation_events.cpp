@@ -103,11 +103,19 @@ std::vector<victim*> followers() {
   return out;
 }
 
-// Who climbs the rope: the hero first, then its followers.
-std::vector<obj*> climbers(obj& hero) {
-  std::vector<obj*> out{&hero};
+// Who climbs the rope: the hero (when there is one) first, then its followers.
+std::vector<obj*> climbers(obj* hero) {
+  std::vector<obj*> out;
+  if (hero) out.push_back(hero);
   for (victim* v : followers()) out.push_back(v->OBJ.get());
   return out;
+}
+
+// Off the rope and back on its own cell.
+void let_go(obj& climber) {
+  climber.rope_node = nullptr;
+  climber.object()->set_local_rotation({});
+  climber.object()->set_position(climber.Vto);
 }
 
 void show_frame(obj& o, int frame) {
@@ -190,7 +198,7 @@ void climbing_stage(events& ev, obj& hero, float before) {
     if (before < kWaiting) count_rescued();
   }
   if (copter_big* heli = copter()) {
-    const std::vector<obj*> up = climbers(hero);
+    const std::vector<obj*> up = climbers(&hero);
     for (size_t k = 0; k < up.size(); ++k) climb(ev, *up[k], static_cast<int>(k), before, rec.phase, *heli);
   }
   if (before == kWaiting && rec.phase == kWaiting && G::NUI && G::NUI->confirm != 0) {
@@ -275,16 +283,12 @@ void play_copter_sound(float phase) {
 void depart(events& ev, obj& hero) {
   if (eng::AudioSource* sound = copter_sound()) sound->stop();
   for (victim* v : followers()) {
-    obj& o = *v->OBJ;
-    o.rope_node = nullptr;
-    o.object()->set_local_rotation({});
-    o.object()->set_position(o.Vto);
-    ev.world().destroy(o.object());
+    let_go(*v->OBJ);
+    ev.world().destroy(v->OBJ->object());
   }
   if (ev.EV->B) {
     if (hero.rope_node && G::PL) G::PL->check_rate_before_fin_screen();
-    hero.rope_node = nullptr;
-    hero.object()->set_position(hero.Vto);
+    let_go(hero);
     hero.object()->set_active(false);
     show_copter(false);
     return;
@@ -299,15 +303,8 @@ void depart(events& ev, obj& hero) {
 // The hero is gone: whoever hangs on the rope is put back on its cell, and
 // the copter goes away unseen and falls silent.
 void abandon(obj* hero) {
-  std::vector<obj*> hanging;
-  if (hero) hanging.push_back(hero);
-  for (victim* v : followers()) hanging.push_back(v->OBJ.get());
-  for (obj* o : hanging) {
-    if (!o->rope_node) continue;
-    o->rope_node = nullptr;
-    o->object()->set_local_rotation({});
-    o->object()->set_position(o->Vto);
-  }
+  for (obj* o : climbers(hero))
+    if (o->rope_node) let_go(*o);
   show_copter(false);
   if (eng::AudioSource* sound = copter_sound()) sound->stop();
 }
