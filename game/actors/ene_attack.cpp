@@ -31,7 +31,7 @@ struct Strike {
   float p0;   // the phase before this frame
 };
 
-bool crossed(const Strike& s, float t) { return s.p0 <= t && t <= s.rec.phase; }
+bool crossed(const Strike& s, float t) { return grimstep::crossed(s.p0, t, s.rec.phase); }
 
 void lunge(const Strike& s) {
   const float reach = s.attacker.anim.attack_curve.evaluate(s.rec.phase);

@@ -120,6 +120,10 @@ class events : public eng::Behaviour<events> {
   bool dispatching_ = false;  // a handler is running now
 };
 
+// An event's phase went from `before` to `now` this frame and passed `mark`
+// on the way (landing on it counts).
+inline bool crossed(float before, float mark, float now) { return before <= mark && mark <= now; }
+
 // Enemy services the queue needs, defined with the enemies (game/actors/ene.cpp).
 // Sets `life` to 0 on every enemy of the level that is not a boss.
 void zero_life_of_non_boss_enemies();

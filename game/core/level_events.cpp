@@ -182,7 +182,7 @@ void EV_checkpoints(events& ev) {
   }
   const float before = e.phase;
   e.phase += kCheckpointSpeed * ev.world().time().delta;
-  if (before <= kCheckpointDecide && kCheckpointDecide <= e.phase && tile) {
+  if (crossed(before, kCheckpointDecide, e.phase) && tile) {
     if (tile->is_checkpoint->opened) {
       if (G::PL) G::PL->set_checkpoint();
       if (G::NUI) G::NUI->show_group("game_level");

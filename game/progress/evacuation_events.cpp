@@ -59,8 +59,6 @@ constexpr float kFinishPauseEnd = 2;
 constexpr float kFinishAt = 1.5f;
 constexpr float kFinishCamRate = 2.5f;
 
-bool crossed(float before, float mark, float now) { return before <= mark && mark <= now; }
-
 float curve_x(float t) { return G::GAME->curves.copter_evacuation_x.evaluate(t); }
 float curve_z(float t) { return G::GAME->curves.copter_evacuation_z.evaluate(t); }
 
