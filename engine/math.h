@@ -49,6 +49,9 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
+// Channel by channel, alpha included: how tints and button states combine.
+inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 inline Color lerp(Color a, Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }

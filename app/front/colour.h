@@ -14,9 +14,6 @@ inline uint8_t to_byte(float v) { return static_cast<uint8_t>(eng::clamp01(v) * 
 
 inline SDL_Color to_sdl(eng::Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
-// Channel by channel, alpha included: how tints and button states combine.
-inline eng::Color multiply(eng::Color a, eng::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 inline void set_draw_colour(SDL_Renderer* renderer, eng::Color c) {
   const SDL_Color s = to_sdl(c);
   SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);

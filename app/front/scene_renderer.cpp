@@ -20,7 +20,7 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 
 // The colour a material paints with: both colour slots, alpha included.
 eng::Color material_colour(const eng::Material* m) {
-  return m ? multiply(m->colour(eng::Material::kColour), m->colour(eng::Material::kTint)) : kWhite;
+  return m ? eng::multiply(m->colour(eng::Material::kColour), m->colour(eng::Material::kTint)) : kWhite;
 }
 
 // The sheet a renderer draws from: its material's main texture (skins swap

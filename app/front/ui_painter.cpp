@@ -79,7 +79,7 @@ struct Painter {
   static SDL_FRect to_frect(const eng::Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
   void draw_image(const eng::Image& image, SDL_FRect dst, eng::Color tint) {
-    const eng::Color colour = multiply(image.colour, tint);
+    const eng::Color colour = eng::multiply(image.colour, tint);
     const float fill = eng::clamp01(image.fill_amount);
     if (colour.a <= 0 || fill <= 0 || dst.w <= 0 || dst.h <= 0) return;
     if (image.sprite.empty()) {
@@ -178,7 +178,7 @@ struct Painter {
   }
 
   void draw_text(const eng::Text& label, const eng::RectTransform& rt, eng::Color tint) {
-    const eng::Color colour = multiply(label.colour, tint);
+    const eng::Color colour = eng::multiply(label.colour, tint);
     if (colour.a <= 0) return;
     const eng::Rect box = rt.screen_rect();
     // Scaled groups (opening animations) scale their letters too.

@@ -59,8 +59,6 @@ int levels_before(int group) {
 
 eng::Object* child_of(eng::Object* o, size_t i) { return o && i < o->child_count() ? o->child(i) : nullptr; }
 
-eng::Color times(eng::Color a, eng::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 void tint(eng::Object* o, eng::Color c) {
   if (!o) return;
   if (auto* image = o->get_component<eng::Image>()) image->colour = c;
@@ -155,7 +153,7 @@ void nui::build_level_UI() {
       const auto* face = button->get_component<eng::Image>();
       if (face && slot.BTN)
         for (size_t icon : {kCoinIcon, kVictimIcon})
-          tint(child_of(slot.not_fin.get(), icon), times(face->colour, slot.BTN->normal_colour));
+          tint(child_of(slot.not_fin.get(), icon), eng::multiply(face->colour, slot.BTN->normal_colour));
       if (menu && slot.BTN) menu->GP_start_from_button.insert(menu->GP_start_from_button.begin(), slot.BTN);
       level_UI.push_back(slot);
     }
