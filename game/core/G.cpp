@@ -348,4 +348,11 @@ G::_chars* G::character(int index) {
 
 const G::_chars* G::character(int index) const { return const_cast<G*>(this)->character(index); }
 
+G::_levels_group* G::episode(int index) {
+  return index >= 0 && index < static_cast<int>(levels_group.size()) ? &levels_group[static_cast<size_t>(index)]
+                                                                     : nullptr;
+}
+
+const G::_levels_group* G::episode(int index) const { return const_cast<G*>(this)->episode(index); }
+
 }  // namespace grimstep

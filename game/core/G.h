@@ -368,9 +368,12 @@ class G : public eng::Behaviour<G> {
   // A coin balance as stored, and back.
   static int cod(int I);
   static int decod(int I);
-  // The character of that index in CHARS; nullptr when there is none.
+  // The character of that index in CHARS, and the episode of that index in
+  // levels_group; nullptr when there is none.
   _chars* character(int index);
   const _chars* character(int index) const;
+  _levels_group* episode(int index);
+  const _levels_group* episode(int index) const;
 
   // Turn cycle (G_turn.cpp).
   // Appends one turn's events in their fixed order.

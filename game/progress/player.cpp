@@ -286,8 +286,8 @@ void player::check_rate_before_fin_screen() {
     G::NUI->report_level_stat();
   }
   const std::string level_name = game->main_lvlname();
-  if (cur_levels_group >= 0 && cur_levels_group < static_cast<int>(game->levels_group.size())) {
-    const G::_levels_group& episode = game->levels_group[cur_levels_group];
+  if (const G::_levels_group* found = game->episode(cur_levels_group)) {
+    const G::_levels_group& episode = *found;
     const auto slot = std::find(episode.levels.begin(), episode.levels.end(), level_name);
     if (slot != episode.levels.end()) {
       const auto i = static_cast<size_t>(slot - episode.levels.begin());

@@ -271,8 +271,8 @@ void save_load::fall_back_to_playable_episode() {
   const auto episodes = static_cast<int>(game->levels_group.size());
   if (episodes == 0) return;
   // A stored episode the content no longer has would index past the list.
-  if (pl->cur_levels_group < 0 || pl->cur_levels_group >= episodes ||
-      game->levels_group[pl->cur_levels_group].in_developing)
+  const G::_levels_group* current = game->episode(pl->cur_levels_group);
+  if (!current || current->in_developing)
     pl->cur_levels_group = 0;
   std::vector<int> levels_left;
   int next_first_level = 1;

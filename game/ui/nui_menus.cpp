@@ -38,12 +38,7 @@ enum LevelButtonChild : size_t { kNumber = 0, kBlock = 1, kNotFin = 2, kFin = 3 
 enum NotFinChild : size_t { kCoinIcon = 0, kVictimIcon = 1 };
 constexpr size_t kBlockText = 1;
 
-Episode* current_episode() {
-  if (!G::GAME || !G::PL) return nullptr;
-  std::vector<Episode>& episodes = G::GAME->levels_group;
-  const int n = G::PL->cur_levels_group;
-  return n >= 0 && n < static_cast<int>(episodes.size()) ? &episodes[static_cast<size_t>(n)] : nullptr;
-}
+Episode* current_episode() { return G::GAME && G::PL ? G::GAME->episode(G::PL->cur_levels_group) : nullptr; }
 
 int level_count(const Episode& e) {
   return static_cast<int>(std::count_if(e.levels.begin(), e.levels.end(), [](const std::string& l) { return !l.empty(); }));

@@ -272,10 +272,7 @@ void nui::start_laboratory() {
     }
   set_shown(lab.screen_no_targets, true);
   set_shown(lab.screen_LVLblock, false);
-  const G::_levels_group* e = nullptr;
-  if (G::GAME && G::PL && G::PL->cur_levels_group >= 0 &&
-      G::PL->cur_levels_group < static_cast<int>(G::GAME->levels_group.size()))
-    e = &G::GAME->levels_group[static_cast<size_t>(G::PL->cur_levels_group)];
+  const G::_levels_group* e = G::GAME && G::PL ? G::GAME->episode(G::PL->cur_levels_group) : nullptr;
   if (!e) return;
   for (size_t i = 0; i < G::_levels_group::kLevels; ++i) {
     const int needed = e->victim_block[i];
