@@ -44,6 +44,20 @@ int level_count(const Episode& e) {
   return static_cast<int>(std::count_if(e.levels.begin(), e.levels.end(), [](const std::string& l) { return !l.empty(); }));
 }
 
+// Where a level stands: the first episode slot that holds its name.
+struct Slot {
+  Episode* episode = nullptr;
+  size_t index = 0;
+};
+
+Slot slot_of(const std::string& level_name) {
+  for (Episode& e : G::GAME->levels_group) {
+    const auto at = std::find(e.levels.begin(), e.levels.end(), level_name);
+    if (at != e.levels.end()) return {&e, static_cast<size_t>(at - e.levels.begin())};
+  }
+  return {};
+}
+
 // The global number of the last level before the episode `group`.
 int levels_before(int group) {
   int n = 0;
@@ -245,7 +259,7 @@ void nui::set_main_menu() {
   G* game = G::GAME;
   player& pl = *G::PL;
   pl.CurDate = world().clock().now();
-  if (coins_count) coins_count->set_text(std::to_string(G::decod(pl.coins)));
+  if (coins_count) coins_count->set_text(std::to_string(pl.balance()));
   if (const G::_chars* c = game->character(pl.cur_hero); c && hero_skin) hero_skin->set_sprite(c->skin);
   // The daily button is set here once the daily challenge exists.
   print_opened_victims();
@@ -279,30 +293,23 @@ void nui::set_main_menu() {
 
 void nui::report_coins_stat() {
   if (!G::GAME || !G::PL) return;
-  const std::string name = G::GAME->main_lvlname();
-  for (Episode& e : G::GAME->levels_group) {
-    const auto slot = std::find(e.levels.begin(), e.levels.end(), name);
-    if (slot == e.levels.end()) continue;
-    const auto i = static_cast<size_t>(slot - e.levels.begin());
-    e.coin_opened[i] = G::PL->saved_lvl_coins;
-    e.coin_max[i] = G::PL->total_lvl_coins;
-    return;
-  }
+  const Slot slot = slot_of(G::GAME->main_lvlname());
+  if (!slot.episode) return;
+  slot.episode->coin_opened[slot.index] = G::PL->saved_lvl_coins;
+  slot.episode->coin_max[slot.index] = G::PL->total_lvl_coins;
 }
 
 void nui::report_level_stat() {
   if (!G::GAME || !G::PL) return;
   const player& pl = *G::PL;
   const std::string name = G::GAME->main_lvlname();
-  for (Episode& e : G::GAME->levels_group) {
-    const auto slot = std::find(e.levels.begin(), e.levels.end(), name);
-    if (slot == e.levels.end()) continue;
-    const auto i = static_cast<size_t>(slot - e.levels.begin());
+  if (const Slot slot = slot_of(name); slot.episode) {
+    Episode& e = *slot.episode;
+    const size_t i = slot.index;
     e.coin_max[i] = pl.total_lvl_coins;
     e.victim_max[i] = pl.total_lvl_victims;
     e.coin_opened[i] = pl.saved_lvl_coins;
     e.victim_opened[i] = std::max(e.victim_opened[i], pl.saved_lvl_victims);
-    break;
   }
   if (Episode* e = current_episode()) {
     int m = levels_before(pl.cur_levels_group);
