@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/ui_widgets.h"
 #include "game/core/G.h"
+#include "game/fx/sprite_sheet.h"
 #include "game/ui/localization.h"
 
 namespace grimstep {
@@ -23,6 +24,14 @@ inline void set_text(const eng::Ref<eng::Text>& text, const std::string& s) {
 
 inline void set_interactable(const eng::Ref<eng::Button>& button, bool on) {
   if (button) button->set_interactable(on);
+}
+
+// A character sheet is 4 by 4 frames; a portrait (and a skin where no
+// animation picks another frame) shows frame 1, standing with the shotgun.
+inline void show_portrait_frame(eng::Material& sheet) {
+  constexpr int kSkinSheetTiles = 4;
+  constexpr int kPortraitFrame = 1;
+  show_frame(sheet, kPortraitFrame, kSkinSheetTiles, kSkinSheetTiles);
 }
 
 // The plate a text sits on: its parent object.

@@ -27,9 +27,6 @@ namespace grimstep {
 namespace {
 
 constexpr size_t kLifeIcons = 3;
-// A character sheet is 4 by 4 frames; portraits show frame 1, standing.
-constexpr int kSkinSheetTiles = 4;
-constexpr int kPortraitFrame = 1;
 // The offer shows one of these cells of the character's sheet.
 constexpr float kSheetCell = 0.25f;
 constexpr std::array<eng::Vec2, 9> kOfferCells = {{{0, 0},
@@ -190,7 +187,7 @@ void nui::start_dead_screen() {
   if (script && script->hero_lvl && c) {
     eng::Material& m = world().materials().get_or_create(ds_mat);
     m.main_texture = sheet_of(c->skin);
-    show_frame(m, kPortraitFrame, kSkinSheetTiles, kSkinSheetTiles);
+    show_portrait_frame(m);
     portrait->set_sprite(ds_mat);
     portrait->object()->set_local_scale(kHeroPortraitScale);
   } else {

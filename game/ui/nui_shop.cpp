@@ -29,10 +29,6 @@ constexpr eng::Vec3 kPortraitStart{0, 0, -3};
 constexpr float kPortraitSlide = 30;
 constexpr float kPortraitSpeed = 25;
 constexpr int kStatIcons = 3;
-// A character sheet is 4 by 4 frames; its skin material shows frame 1,
-// standing with the shotgun, wherever no animation picks another.
-constexpr int kSkinSheetTiles = 4;
-constexpr int kSkinPortraitFrame = 1;
 // The celebration of a purchase.
 constexpr int kSuccessParticles = 75;
 constexpr float kSuccessHeight = 24.29f;
@@ -65,6 +61,12 @@ eng::Vec3 lab_spot(eng::Random& random) {
   const float x = random.range(-kLabHalfWidth, kLabHalfWidth);
   const float y = random.range(kLabBottom, kLabTop);
   return {x, y, y * kLabDepthPerHeight};
+}
+
+// One figure for each survivor rescued in the episode, as many as there are.
+size_t figures_shown(const nui::_LABscreen& lab) {
+  const int saved = G::PL ? G::PL->saved_npc_count : 0;
+  return static_cast<size_t>(std::clamp(std::min(saved, nui::kLabFigures), 0, static_cast<int>(lab.victims.size())));
 }
 
 eng::Vec3 lab_clamped(eng::Vec3 p) {
@@ -237,7 +239,7 @@ void nui::dress_character_skins() {
     if (c.skin.empty()) continue;
     eng::Material& skin = materials.get_or_create(c.skin);
     if (skin.main_texture.empty()) skin.main_texture = c.skin;
-    show_frame(skin, kSkinPortraitFrame, kSkinSheetTiles, kSkinSheetTiles);
+    show_portrait_frame(skin);
   }
 }
 
@@ -264,7 +266,7 @@ void nui::start_laboratory() {
   lab.timer = 0;
   for (const auto& figure : lab.victims) set_shown(figure, false);
   const int saved = G::PL ? G::PL->saved_npc_count : 0;
-  const int shown = std::min({saved, kLabFigures, static_cast<int>(lab.victims.size())});
+  const int shown = static_cast<int>(figures_shown(lab));
   for (int i = 0; i < shown; ++i)
     if (eng::Object* figure = lab.victims[static_cast<size_t>(i)].get()) {
       figure->set_active(true);
@@ -310,8 +312,7 @@ void nui::update_laboratory() {
       }
     }
   }
-  const int saved = G::PL ? G::PL->saved_npc_count : 0;
-  const size_t shown = static_cast<size_t>(std::min({saved, kLabFigures, static_cast<int>(lab.victims.size())}));
+  const size_t shown = figures_shown(lab);
   for (size_t a = 0; a < shown; ++a) {
     eng::Object* first = lab.victims[a].get();
     if (!first) continue;
