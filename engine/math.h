@@ -14,6 +14,10 @@ struct Vec2 {
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
+  Vec2 normalized() const {
+    float l = length();
+    return l > 1e-6f ? *this * (1 / l) : Vec2{};
+  }
 };
 
 struct Vec3 {

@@ -31,12 +31,6 @@ eng::Vec2 ground_of(const eng::Object& o) {
   return {p.x, p.z};
 }
 
-// The unit vector along v; zero stays zero.
-eng::Vec2 normalized(eng::Vec2 v) {
-  const float l = v.length();
-  return l > 0 ? v * (1 / l) : eng::Vec2{};
-}
-
 }  // namespace
 
 void copter_big::_rope::reflect(eng::Reflector<_rope>& r) {
@@ -76,7 +70,7 @@ void copter_big::on_update() {
     const eng::Vec2 ahead = rope[i - 1].pos2;
     eng::Vec2& p = rope[i].pos2;
     p = p + eng::Vec2{0, -speed * dt};
-    p = ahead - normalized(ahead - p) * kLinkLength;
+    p = ahead - (ahead - p).normalized() * kLinkLength;
     const float yaw = std::atan2(ahead.x - p.x, p.y - ahead.y) * 180 / std::numbers::pi_v<float>;
     node->set_position({p.x, kNodeHeight, p.y});
     node->set_local_rotation({90, 0, yaw});
