@@ -68,9 +68,8 @@ bool finish_may_offer(const std::string& last_group) {
   if (last_group == "select_hero" || !G::GAME || !G::PL) return false;
   const G& game = *G::GAME;
   if (game.level.lvl_N % 2 != 0) return false;
-  const int episode = G::PL->cur_levels_group;
-  const bool first_episode = episode == 0 && !game.levels_group.empty();
-  return !(first_episode && game.levels_group[0].cur_lvl < kFirstOfferLevel);
+  const G::_levels_group* first = G::PL->cur_levels_group == 0 ? game.episode(0) : nullptr;
+  return !(first && first->cur_lvl < kFirstOfferLevel);
 }
 
 // Offers one of the candidates at random, in one of the two layouts.

@@ -26,7 +26,7 @@ namespace {
 using Episode = G::_levels_group;
 
 // The third episode ends the story with level 67; its message and store key.
-constexpr size_t kFinaleEpisode = 2;
+constexpr int kFinaleEpisode = 2;
 constexpr int kFinaleLastLevel = 67;
 constexpr const char* kFinaleMessage = "ep3_fin_msg";
 
@@ -284,8 +284,8 @@ void nui::set_main_menu() {
 
   // The end of the third episode is told once per installation.
   eng::KvStore* store = world().store();
-  if (game->levels_group.size() > kFinaleEpisode && game->levels_group[kFinaleEpisode].cur_lvl > kFinaleLastLevel &&
-      store && !store->has(kFinaleMessage)) {
+  const Episode* finale = game->episode(kFinaleEpisode);
+  if (finale && finale->cur_lvl > kFinaleLastLevel && store && !store->has(kFinaleMessage)) {
     show_group("ep3_fin_msg");
     store->set_int(kFinaleMessage, 0);
   }
