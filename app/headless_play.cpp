@@ -54,7 +54,7 @@ class Play {
       world_.app().data_dir = options_.data_dir;
       open_store(world_, options_.data_dir);
     }
-    load_game(world_, content_dir_of(options_));
+    load_game(world_, content_dir_of(options_), options_.test_content);
     if (!G::GAME) throw PlayError("the main scene has no game manager");
     if (!world_.store()) skip_first_start_screens();
     if (options_.plays_level())

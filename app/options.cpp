@@ -46,6 +46,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!value(o.data_dir)) return std::nullopt;
     } else if (a == "--content-dir") {
       if (!value(o.content_dir)) return std::nullopt;
+    } else if (a == "--test-content") {
+      if (!value(o.test_content)) return std::nullopt;
     } else if (a == "--level") {
       if (!value(o.level)) return std::nullopt;
     } else if (a == "--input") {
@@ -87,6 +89,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
 
 const char* usage() {
   return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
+         "                [--test-content DIR]\n"
          "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n"
          "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n";
 }

@@ -10,6 +10,7 @@
 // with that value; a list of objects matches when each of its objects
 // matches a different object of the dump's list, in any order. "absent"
 // names lists of the dump in which no object may match the given ones.
+// The test boards of tests/data/content can be played besides the game's levels.
 
 #include "app/headless_play.h"
 
@@ -33,6 +34,8 @@ using eng::ContentValue;
 using Kind = ContentValue::Kind;
 
 const std::string kPlayDir = std::string(GRIMSTEP_TEST_DATA) + "/play";
+// The test boards (test_rescue, test_hunters) live here, outside the game.
+const std::string kTestContent = std::string(GRIMSTEP_TEST_DATA) + "/content";
 
 ContentValue parse(const std::string& text, const std::string& name) {
   return eng::parse_content(text, name);
@@ -115,6 +118,7 @@ app::Options play_options(const std::string& level, const std::string& input = "
   o.level = level;
   o.input = input;
   o.seed = seed;
+  o.test_content = kTestContent;
   return o;
 }
 
@@ -194,11 +198,14 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
   eng::test_support::ScratchDir dir;
   const std::string hidden_click = dir.path("click.txt");
   ASSERT_TRUE(eng::write_file_atomic(hidden_click, "wait 1\nclick evac_leave\n"));
+  app::Options players_game = play_options("test_rescue");
+  players_game.test_content.clear();
   const struct {
     app::Options options;
     std::string message;
   } cases[] = {
       {play_options("lvl_404"), "no level named 'lvl_404'"},
+      {players_game, "no level named 'test_rescue'"},
       {play_options("lvl_1", kPlayDir + "/missing.txt"),
        "cannot read the input script " + kPlayDir + "/missing.txt"},
       {play_options("lvl_1", hidden_click), hidden_click + ":2: no button 'evac_leave' on the screen"},

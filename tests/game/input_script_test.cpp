@@ -75,7 +75,7 @@ TEST(InputScript, NamesFileLineAndFault) {
 TEST(PlayOptions, ReadThePlayFlags) {
   std::string error;
   auto o = app::parse_options({"--headless", "--level", "lvl_2", "--input", "in.txt", "--dump-state",
-                               "out.json", "--seed", "-42", "--frames", "90"},
+                               "out.json", "--seed", "-42", "--frames", "90", "--test-content", "boards"},
                               error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->plays_level());
@@ -84,6 +84,7 @@ TEST(PlayOptions, ReadThePlayFlags) {
   EXPECT_EQ(o->dump_state, "out.json");
   EXPECT_EQ(o->seed, -42);
   EXPECT_EQ(o->frames, 90);
+  EXPECT_EQ(o->test_content, "boards");
 }
 
 TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
