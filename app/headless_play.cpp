@@ -19,6 +19,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/progress/player.h"
+#include "game/ui/nui.h"
 
 namespace app {
 
@@ -171,8 +172,27 @@ class Play {
       case Kind::click:
         tap_at(button_centre(c));
         return;
+      case Kind::idle:
+        if (!wait_for([&] { return idle(); }, c.count))
+          throw PlayError(where(c) + "the game was not idle within " + std::to_string(c.count) +
+                          " frames; the queue holds " + queue_text());
+        return;
+      case Kind::until:
+        if (!wait_for([&] { return shown_group() == c.name; }, c.count))
+          throw PlayError(where(c) + "the screen group '" + c.name + "' did not show within " +
+                          std::to_string(c.count) + " frames; '" + shown_group() + "' shows");
+        return;
     }
   }
+
+  // Steps until `done` holds; false when `limit` frames ran out first. The
+  // game takes the input of the command before in the next frame, so this
+  // runs at least one. A run whose --frames ran out simply ends.
+  bool wait_for(const std::function<bool()>& done, long limit) { return step_until(done, limit) || capped_; }
+
+  static std::string shown_group() { return G::NUI ? G::NUI->cur_group : ""; }
+
+  std::string where(const InputCommand& c) const { return options_.input + ":" + std::to_string(c.line) + ": "; }
 
   void tap_at(eng::Vec2 at) {
     eng::InputState& in = world_.input();
@@ -188,14 +208,14 @@ class Play {
       if (b->object()->name() == c.name && b->active_and_enabled())
         if (const auto* rect = b->object()->get_component<eng::RectTransform>())
           return rect->screen_rect().center();
-    throw PlayError(options_.input + ":" + std::to_string(c.line) + ": no button '" + c.name + "' on the screen");
+    throw PlayError(where(c) + "no button '" + c.name + "' on the screen");
   }
 
   // Where the main camera shows the centre of the command's cell.
   eng::Vec2 screen_point(const InputCommand& c) {
     const eng::Camera* camera = eng::Camera::main(world_);
     if (!camera)
-      throw PlayError(options_.input + ":" + std::to_string(c.line) + ": no main camera to tap through");
+      throw PlayError(where(c) + "no main camera to tap through");
     return camera->world_to_screen({static_cast<float>(c.x), 0, static_cast<float>(c.z)});
   }
 

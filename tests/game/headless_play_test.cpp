@@ -198,6 +198,11 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
   eng::test_support::ScratchDir dir;
   const std::string hidden_click = dir.path("click.txt");
   ASSERT_TRUE(eng::write_file_atomic(hidden_click, "wait 1\nclick evac_leave\n"));
+  // A turn takes more than three frames; the level never shows a death.
+  const std::string short_idle = dir.path("idle.txt");
+  ASSERT_TRUE(eng::write_file_atomic(short_idle, "press move_right\nidle 3\n"));
+  const std::string no_death = dir.path("until.txt");
+  ASSERT_TRUE(eng::write_file_atomic(no_death, "idle\nuntil dead_screen 30\n"));
   app::Options players_game = play_options("test_rescue");
   players_game.test_content.clear();
   const struct {
@@ -209,6 +214,12 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
       {play_options("lvl_1", kPlayDir + "/missing.txt"),
        "cannot read the input script " + kPlayDir + "/missing.txt"},
       {play_options("lvl_1", hidden_click), hidden_click + ":2: no button 'evac_leave' on the screen"},
+      {play_options("lvl_1", short_idle),
+       short_idle + ":2: the game was not idle within 3 frames; the queue holds EV_move EV_AI_end EV_check_gates "
+                    "EV_check_EPoint_targets EV_check_hiden_ene EV_check_broken_places EV_show_aims EV_checkpoints "
+                    "EV_Invoke_lvl_special"},
+      {play_options("lvl_1", no_death),
+       no_death + ":2: the screen group 'dead_screen' did not show within 30 frames; 'game_level' shows"},
   };
   for (const auto& c : cases) {
     try {

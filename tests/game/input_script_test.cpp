@@ -46,6 +46,25 @@ TEST(InputScript, ReadsEveryCommandAndSkipsComments) {
   EXPECT_EQ(commands[6].name, "evac_leave");
 }
 
+// `idle` and `until` stop at a bound: the one the line gives, or ten seconds.
+TEST(InputScript, ReadsTheWaitsForAStateAndTheirBounds) {
+  const auto commands = app::parse_input_script("idle\nidle 90\nuntil dead_screen\nuntil main_menu 30\n", "s.txt");
+  ASSERT_EQ(commands.size(), 4u);
+  const struct {
+    Kind kind;
+    const char* name;
+    long limit;
+  } expected[] = {{Kind::idle, "", InputCommand::kDefaultLimit},
+                  {Kind::idle, "", 90},
+                  {Kind::until, "dead_screen", InputCommand::kDefaultLimit},
+                  {Kind::until, "main_menu", 30}};
+  for (size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(commands[i].name, expected[i].name) << i;
+    EXPECT_EQ(commands[i].count, expected[i].limit) << i;
+  }
+}
+
 TEST(InputScript, NamesFileLineAndFault) {
   const struct {
     const char* text;
@@ -61,6 +80,10 @@ TEST(InputScript, NamesFileLineAndFault) {
       {"tap a 2\n", "s.txt:1: 'tap' takes a cell as two whole numbers, got 'a 2'"},
       {"key # no key\n", "s.txt:1: 'key' takes a key name"},
       {"click\n", "s.txt:1: 'click' takes a button's object name"},
+      {"idle 1 2\n", "s.txt:1: 'idle' takes nothing or a frame limit"},
+      {"idle soon\n", "s.txt:1: 'idle' takes a whole number of frames, got 'soon'"},
+      {"until\n", "s.txt:1: 'until' takes a screen group and maybe a frame limit"},
+      {"until main_menu -1\n", "s.txt:1: 'until' takes a whole number of frames, got '-1'"},
   };
   for (const auto& c : cases) {
     try {
