@@ -6,6 +6,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
+#include "app/play_trace.h"
 #include "app/state_dump.h"
 #include "engine/camera.h"
 #include "engine/clock.h"
@@ -228,7 +229,20 @@ class Play {
 
 std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end) {
   eng::World world;
-  return Play(options, world).run(at_end);
+  if (options.trace.empty()) return Play(options, world).run(at_end);
+  // The trace is written however the play ends: it tells why it stopped.
+  const PlayTrace trace(world);
+  std::string dump;
+  try {
+    dump = Play(options, world).run(at_end);
+  } catch (...) {
+    // The play's own fault is the one to report.
+    eng::write_file_atomic(options.trace, trace.text());
+    throw;
+  }
+  if (!eng::write_file_atomic(options.trace, trace.text()))
+    throw PlayError("cannot write the trace " + options.trace);
+  return dump;
 }
 
 void start_level(eng::World& world, const Options& options) { Play(options, world).start_level(); }

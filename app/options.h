@@ -20,6 +20,7 @@ struct Options {
   std::string level;
   std::string input;
   std::string dump_state;
+  std::string trace;  // where the play's trace of events and sounds goes; empty: none
   std::optional<int64_t> seed;  // none: 0
   // Render the last frame offscreen into this PNG instead of opening a window.
   std::string screenshot;

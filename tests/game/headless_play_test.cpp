@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,52 @@ INSTANTIATE_TEST_SUITE_P(Play, Scenario, ::testing::ValuesIn(scenario_names()),
 TEST(HeadlessPlay, TheSameRunGivesTheSameDump) {
   const app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_push_and_swap.txt", 7);
   EXPECT_EQ(app::run_headless_play(o), app::run_headless_play(o));
+}
+
+// The trace lists each event once, when it starts, however many frames it
+// runs, and each sound asked for, in frame order; tracing changes nothing.
+TEST(HeadlessPlay, ATraceListsTheStartedEventsAndTheSoundsByFrame) {
+  eng::test_support::ScratchDir dir;
+  app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_shotgun_clears_the_corridor.txt");
+  const std::string untraced = app::run_headless_play(o);
+  o.trace = dir.path("trace.txt");
+  EXPECT_EQ(app::run_headless_play(o), untraced);
+
+  std::string text;
+  ASSERT_TRUE(eng::read_file(o.trace, text));
+  std::istringstream lines(text);
+  long last_frame = 0;
+  long shot_at = -1;
+  long fired_at = -1;
+  int turn_starts = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    long frame = -1;
+    std::string what, name;
+    ASSERT_TRUE(words >> frame >> what >> name) << line;
+    EXPECT_TRUE(what == "event" || what == "sound") << line;
+    EXPECT_GE(frame, last_frame) << line;
+    last_frame = frame;
+    if (name == "EV_hero_attak") shot_at = frame;
+    if (name == "shotgun_fire") fired_at = frame;
+    if (name == "EV_AI_start") ++turn_starts;
+  }
+  EXPECT_GT(shot_at, 0);
+  EXPECT_GT(fired_at, shot_at);
+  EXPECT_EQ(turn_starts, parse(untraced, "dump").find("turns")->i);
+}
+
+// A play that stops on a fault still leaves its trace, which tells why.
+TEST(HeadlessPlay, AStoppedPlayStillWritesItsTrace) {
+  eng::test_support::ScratchDir dir;
+  const std::string script = dir.path("idle.txt");
+  ASSERT_TRUE(eng::write_file_atomic(script, "press move_right\nidle 3\n"));
+  app::Options o = play_options("lvl_1", script);
+  o.trace = dir.path("trace.txt");
+  EXPECT_THROW(app::run_headless_play(o), app::PlayError);
+  std::string text;
+  ASSERT_TRUE(eng::read_file(o.trace, text));
+  EXPECT_NE(text.find(" event EV_move\n"), std::string::npos) << text;
 }
 
 TEST(HeadlessPlay, FramesCapTheWholeRun) {

@@ -98,7 +98,8 @@ TEST(InputScript, NamesFileLineAndFault) {
 TEST(PlayOptions, ReadThePlayFlags) {
   std::string error;
   auto o = app::parse_options({"--headless", "--level", "lvl_2", "--input", "in.txt", "--dump-state",
-                               "out.json", "--seed", "-42", "--frames", "90", "--test-content", "boards"},
+                               "out.json", "--seed", "-42", "--frames", "90", "--test-content", "boards",
+                               "--trace", "trace.txt"},
                               error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->plays_level());
@@ -108,6 +109,7 @@ TEST(PlayOptions, ReadThePlayFlags) {
   EXPECT_EQ(o->seed, -42);
   EXPECT_EQ(o->frames, 90);
   EXPECT_EQ(o->test_content, "boards");
+  EXPECT_EQ(o->trace, "trace.txt");
 }
 
 TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
@@ -120,6 +122,8 @@ TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
       {{"--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
       {{"--level", "lvl_1", "--seed", "x"}, "--seed needs a whole number, got 'x'"},
       {{"--level"}, "--level needs a value"},
+      {{"--headless", "--trace", "t.txt"}, "--trace belongs to a headless play and needs --level or --input"},
+      {{"--level", "lvl_1", "--trace", "t.txt"}, "--trace records a headless play and needs --headless (or --screenshot)"},
       {{"--level", "lvl_1", "--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
   };
   for (const auto& c : cases) {
