@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/scene_overlay.h"
 #include "engine/content_loader.h"
 #include "engine/files.h"
 #include "engine/kv_store.h"
@@ -28,13 +29,17 @@ void open_store(eng::World& world, const std::string& data_dir) {
   world.set_store(std::move(store));
 }
 
-void load_game(eng::World& world, const std::string& content_dir) {
+void load_game(eng::World& world, const std::string& content_dir, const std::string& test_content) {
   grimstep::register_game_types(world.types());
   world.app().content_dir = content_dir;
   auto content = std::make_unique<eng::ContentLibrary>(content_dir);
   content->load_templates(world);
   for (auto& root : content->build_scene("main", world)) world.adopt(std::move(root), nullptr);
-  world.set_scene_source(std::move(content));
+  if (test_content.empty())
+    world.set_scene_source(std::move(content));
+  else
+    world.set_scene_source(
+        std::make_unique<SceneOverlay>(std::move(content), std::make_unique<eng::ContentLibrary>(test_content)));
 }
 
 }  // namespace app

@@ -20,8 +20,9 @@ std::string content_dir_of(const Options& options);
 void open_store(eng::World& world, const std::string& data_dir);
 
 // Registers the game's types, reads the templates, adopts the main scene
-// and leaves the content as the world's scene source. Bad content throws
+// and leaves the content as the world's scene source; with `test_content`
+// the scenes and levels of that folder can be loaded too. Bad content throws
 // eng::ContentError.
-void load_game(eng::World& world, const std::string& content_dir);
+void load_game(eng::World& world, const std::string& content_dir, const std::string& test_content = "");
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
+#include "app/play_trace.h"
 #include "app/state_dump.h"
 #include "engine/camera.h"
 #include "engine/clock.h"
@@ -19,6 +20,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/progress/player.h"
+#include "game/ui/nui.h"
 
 namespace app {
 
@@ -54,7 +56,7 @@ class Play {
       world_.app().data_dir = options_.data_dir;
       open_store(world_, options_.data_dir);
     }
-    load_game(world_, content_dir_of(options_));
+    load_game(world_, content_dir_of(options_), options_.test_content);
     if (!G::GAME) throw PlayError("the main scene has no game manager");
     if (!world_.store()) skip_first_start_screens();
     if (options_.plays_level())
@@ -171,8 +173,27 @@ class Play {
       case Kind::click:
         tap_at(button_centre(c));
         return;
+      case Kind::idle:
+        if (!wait_for([&] { return idle(); }, c.count))
+          throw PlayError(where(c) + "the game was not idle within " + std::to_string(c.count) +
+                          " frames; the queue holds " + queue_text());
+        return;
+      case Kind::until:
+        if (!wait_for([&] { return shown_group() == c.name; }, c.count))
+          throw PlayError(where(c) + "the screen group '" + c.name + "' did not show within " +
+                          std::to_string(c.count) + " frames; '" + shown_group() + "' shows");
+        return;
     }
   }
+
+  // Steps until `done` holds; false when `limit` frames ran out first. The
+  // game takes the input of the command before in the next frame, so this
+  // runs at least one. A run whose --frames ran out simply ends.
+  bool wait_for(const std::function<bool()>& done, long limit) { return step_until(done, limit) || capped_; }
+
+  static std::string shown_group() { return G::NUI ? G::NUI->cur_group : ""; }
+
+  std::string where(const InputCommand& c) const { return options_.input + ":" + std::to_string(c.line) + ": "; }
 
   void tap_at(eng::Vec2 at) {
     eng::InputState& in = world_.input();
@@ -188,14 +209,14 @@ class Play {
       if (b->object()->name() == c.name && b->active_and_enabled())
         if (const auto* rect = b->object()->get_component<eng::RectTransform>())
           return rect->screen_rect().center();
-    throw PlayError(options_.input + ":" + std::to_string(c.line) + ": no button '" + c.name + "' on the screen");
+    throw PlayError(where(c) + "no button '" + c.name + "' on the screen");
   }
 
   // Where the main camera shows the centre of the command's cell.
   eng::Vec2 screen_point(const InputCommand& c) {
     const eng::Camera* camera = eng::Camera::main(world_);
     if (!camera)
-      throw PlayError(options_.input + ":" + std::to_string(c.line) + ": no main camera to tap through");
+      throw PlayError(where(c) + "no main camera to tap through");
     return camera->world_to_screen({static_cast<float>(c.x), 0, static_cast<float>(c.z)});
   }
 
@@ -208,7 +229,20 @@ class Play {
 
 std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end) {
   eng::World world;
-  return Play(options, world).run(at_end);
+  if (options.trace.empty()) return Play(options, world).run(at_end);
+  // The trace is written however the play ends: it tells why it stopped.
+  const PlayTrace trace(world);
+  std::string dump;
+  try {
+    dump = Play(options, world).run(at_end);
+  } catch (...) {
+    // The play's own fault is the one to report.
+    eng::write_file_atomic(options.trace, trace.text());
+    throw;
+  }
+  if (!eng::write_file_atomic(options.trace, trace.text()))
+    throw PlayError("cannot write the trace " + options.trace);
+  return dump;
 }
 
 void start_level(eng::World& world, const Options& options) { Play(options, world).start_level(); }

@@ -27,14 +27,20 @@ struct CommandShape {
   const char* word;
   Kind kind;
   const char* arguments;  // for the error text
-  size_t argument_count;
+  size_t least;           // argument counts
+  size_t most;
 };
 
 constexpr CommandShape kShapes[] = {
-    {"wait", Kind::wait, "a frame count", 1}, {"down", Kind::down, "an action name", 1},
-    {"up", Kind::up, "an action name", 1},    {"press", Kind::press, "an action name", 1},
-    {"tap", Kind::tap, "a cell: X Z", 2},     {"key", Kind::key, "a key name", 1},
-    {"click", Kind::click, "a button's object name", 1},
+    {"wait", Kind::wait, "a frame count", 1, 1},
+    {"down", Kind::down, "an action name", 1, 1},
+    {"up", Kind::up, "an action name", 1, 1},
+    {"press", Kind::press, "an action name", 1, 1},
+    {"tap", Kind::tap, "a cell: X Z", 2, 2},
+    {"key", Kind::key, "a key name", 1, 1},
+    {"click", Kind::click, "a button's object name", 1, 1},
+    {"idle", Kind::idle, "nothing or a frame limit", 0, 1},
+    {"until", Kind::until, "a screen group and maybe a frame limit", 1, 2},
 };
 
 }  // namespace
@@ -54,17 +60,27 @@ std::vector<InputCommand> parse_input_script(const std::string& text, const std:
     for (const CommandShape& s : kShapes)
       if (words[0] == s.word) shape = &s;
     if (!shape) fail("unknown command '" + words[0] + "'");
-    if (words.size() != shape->argument_count + 1)
+    const size_t given = words.size() - 1;
+    if (given < shape->least || given > shape->most)
       fail(std::string("'") + shape->word + "' takes " + shape->arguments);
     InputCommand c;
     c.kind = shape->kind;
     c.line = line_number;
+    auto read_frames = [&](const std::string& word) {
+      if (!parse_number(word, c.count) || c.count < 0)
+        fail(std::string("'") + shape->word + "' takes a whole number of frames, got '" + word + "'");
+    };
     if (c.kind == Kind::wait) {
-      if (!parse_number(words[1], c.count) || c.count < 0)
-        fail("'wait' takes a whole number of frames, got '" + words[1] + "'");
+      read_frames(words[1]);
     } else if (c.kind == Kind::tap) {
       if (!parse_number(words[1], c.x) || !parse_number(words[2], c.z))
         fail("'tap' takes a cell as two whole numbers, got '" + words[1] + " " + words[2] + "'");
+    } else if (c.kind == Kind::idle || c.kind == Kind::until) {
+      // The limit is the last word, after the group of `until`.
+      const size_t named = c.kind == Kind::until ? 1 : 0;
+      if (named) c.name = words[1];
+      c.count = InputCommand::kDefaultLimit;
+      if (given > named) read_frames(words.back());
     } else {
       c.name = words[1];
     }

@@ -20,7 +20,12 @@ struct InputCommand {
     tap,    // a pointer tap at the screen point of cell (x, z), one frame
     key,    // the key `name` held for one frame
     click,  // a pointer tap on the middle of the shown button named `name`, one frame
+    idle,   // step until the game is idle (it would take the next command), at most `count` frames
+    until,  // step until the screen group `name` shows, at most `count` frames
   };
+  // How long `idle` and `until` wait when the line gives no limit: ten
+  // seconds of play, far more than a turn or a screen change takes.
+  static constexpr long kDefaultLimit = 600;
   Kind kind = Kind::wait;
   std::string name;
   long count = 0;

@@ -70,7 +70,7 @@ int run(const app::Options& options) {
   world.log().set_echo(true);
   world.app().data_dir = options.data_dir.empty() ? eng::default_data_dir("grimstep") : options.data_dir;
   app::open_store(world, world.app().data_dir);
-  app::load_game(world, app::content_dir_of(options));
+  app::load_game(world, app::content_dir_of(options), options.test_content);
 
   if (!options.headless && options.screenshot.empty()) return run_in_window(world, options);
   const long frames = options.frames.value_or(kDefaultHeadlessFrames);

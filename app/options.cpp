@@ -46,12 +46,16 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!value(o.data_dir)) return std::nullopt;
     } else if (a == "--content-dir") {
       if (!value(o.content_dir)) return std::nullopt;
+    } else if (a == "--test-content") {
+      if (!value(o.test_content)) return std::nullopt;
     } else if (a == "--level") {
       if (!value(o.level)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.input)) return std::nullopt;
     } else if (a == "--dump-state") {
       if (!value(o.dump_state)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--seed") {
@@ -71,23 +75,30 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
   const bool window_run = !o.headless && o.screenshot.empty();
   if (!o.plays_script()) {
     const std::pair<bool, const char*> play_only[] = {{!o.dump_state.empty() && !window_run, "--dump-state"},
-                                                      {o.seed.has_value(), "--seed"}};
+                                                      {o.seed.has_value(), "--seed"},
+                                                      {!o.trace.empty(), "--trace"}};
     for (auto [given, flag] : play_only)
       if (given) {
         error = std::string(flag) + " belongs to a headless play and needs --level or --input";
         return std::nullopt;
       }
   }
-  if (!o.input.empty() && !o.headless && o.screenshot.empty()) {
-    error = "--input plays a script headless and needs --headless (or --screenshot)";
-    return std::nullopt;
-  }
+  const std::pair<bool, const char*> headless_only[] = {{!o.input.empty(), "--input plays a script headless"},
+                                                       {!o.trace.empty(), "--trace records a headless play"}};
+  if (!o.headless && o.screenshot.empty())
+    for (auto [given, what] : headless_only)
+      if (given) {
+        error = std::string(what) + " and needs --headless (or --screenshot)";
+        return std::nullopt;
+      }
   return o;
 }
 
 const char* usage() {
   return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-         "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--seed N] [--frames N]\n"
+         "                [--test-content DIR]\n"
+         "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
+         "                [--frames N] [--test-content DIR]\n"
          "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n";
 }
 

@@ -14,11 +14,13 @@ struct Options {
   std::optional<long> frames;  // stop after this many frames
   std::string data_dir;        // the player's data folder; empty = the default one
   std::string content_dir;     // the game's content; empty = the built-in one
+  std::string test_content;    // a folder of test boards that can be loaded beside the game's
   // Headless play: the level to play, the input script, where the state
   // dump goes (empty: standard output) and the random seed.
   std::string level;
   std::string input;
   std::string dump_state;
+  std::string trace;  // where the play's trace of events and sounds goes; empty: none
   std::optional<int64_t> seed;  // none: 0
   // Render the last frame offscreen into this PNG instead of opening a window.
   std::string screenshot;

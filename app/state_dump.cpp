@@ -4,11 +4,13 @@
 
 #include "engine/object.h"
 #include "engine/world.h"
+#include "game/actors/ene.h"
 #include "game/actors/hero.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
+#include "game/progress/player.h"
 #include "game/ui/nui.h"
 
 namespace app {
@@ -39,6 +41,45 @@ Json hero_of(const G& game) {
   Json items = Json::array();
   for (const auto& item : h->items) items.push_back(item_of(item));
   return {{"cell", cell_of(*o->object())}, {"life", o->life}, {"items", std::move(items)}};
+}
+
+// The followers' cells, the first behind the hero first: their order is
+// the chain's.
+Json followers_of(const G& game) {
+  Json cells = Json::array();
+  if (const grimstep::hero* h = game.level.heroS.get())
+    for (const auto& follower : h->victims)
+      if (follower) cells.push_back(cell_of(*follower->object()));
+  return cells;
+}
+
+Json cur_item_of(const G& game) {
+  const grimstep::hero* h = game.level.heroS.get();
+  return h ? Json(h->cur_item) : Json(nullptr);
+}
+
+// Every enemy with its turns of alarm left and the cell of what it hunts.
+Json enemies(eng::World& world) {
+  Json out = Json::array();
+  for (const grimstep::ene* e : world.find_all<grimstep::ene>(true)) {
+    const eng::Object* target = e->target.get();
+    out.push_back({{"name", e->object()->name()},
+                   {"cell", cell_of(*e->object())},
+                   {"alarmed", e->alarmed},
+                   {"target", target ? cell_of(*target) : Json(nullptr)}});
+  }
+  return out;
+}
+
+// The player's counts of the level being played, and the coin balance.
+Json player_counters() {
+  const grimstep::player* pl = G::PL;
+  if (!pl) return nullptr;
+  return {{"saved", pl->saved_lvl_victims},
+          {"evacuated", pl->evaq_victims.size()},
+          {"dead", pl->dead_victims.size()},
+          {"coins", pl->saved_lvl_coins},
+          {"balance", pl->balance()}};
 }
 
 Json queue_of() {
@@ -100,6 +141,12 @@ std::string state_dump_json(eng::World& world) {
       {"ui_group", G::NUI ? G::NUI->cur_group : ""},
       {"queue", queue_of()},
       {"hero", game ? hero_of(*game) : Json(nullptr)},
+      // Keys added later go before the board's lists, so that every line an
+      // older dump had stays the same.
+      {"cur_item", game ? cur_item_of(*game) : Json(nullptr)},
+      {"followers", game ? followers_of(*game) : Json::array()},
+      {"enemies", enemies(world)},
+      {"player", player_counters()},
       {"objects", grid_objects(world)},
       {"floor", floor_objects(world)},
   };

@@ -11,7 +11,9 @@ class World;
 namespace app {
 
 // The level's name, the frame and turn counts, the current UI group, the
-// queued events, the hero and every grid and floor object of the world.
+// queued events, the hero, its selected item and its followers, every
+// enemy's alarm, the player's counts for the level and every grid and floor
+// object of the world.
 std::string state_dump_json(eng::World& world);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/material.h"
 #include "engine/object.h"
 #include "engine/reflect.h"
@@ -118,6 +119,17 @@ void hero::_item::reflect(eng::Reflector<_item>& r) {
       .field("select_sound", &_item::select_sound);
 }
 
+void hero::_stock_item::reflect(eng::Reflector<_stock_item>& r) {
+  r.field("name", &_stock_item::name)
+      .field("count", &_stock_item::count)
+      .field("maxcount", &_stock_item::maxcount)
+      .field("enable", &_stock_item::enable);
+}
+
+void hero::_stock::reflect(eng::Reflector<_stock>& r) {
+  r.field("life", &_stock::life).field("max_life", &_stock::max_life).field("items", &_stock::items);
+}
+
 void hero::reflect(eng::Reflector<hero>& r) {
   r.field("cur_item", &hero::cur_item)
       .field("max_life", &hero::max_life)
@@ -128,6 +140,7 @@ void hero::reflect(eng::Reflector<hero>& r) {
       .field("event_phase", &hero::event_phase)
       .field("skin", &hero::skin)
       .field("AUV_jet", &hero::AUV_jet)
+      .field("stock", &hero::stock)
       .method("update_indicators", &hero::update_indicators)
       .method("walk_anim", &hero::walk_anim)
       .method("stay_anim", &hero::stay_anim)
@@ -263,6 +276,23 @@ void hero::stock_items() {
   set_stock(*this, "jetpack", kStoryJetpack);
   set_stock(*this, "shotgun", kStoryShotgun);
   infinity_GUN_powerUP = false;
+}
+
+void hero::apply_level_stock() {
+  if (stock.life < 0 && stock.max_life < 0 && stock.items.empty()) return;
+  if (stock.max_life >= 0) max_life = stock.max_life;
+  if (OBJ) OBJ->life = stock.life >= 0 ? stock.life : max_life;
+  for (const _stock_item& given : stock.items) {
+    _item* it = item(given.name);
+    if (!it) {
+      world().log().line("the level's stock names no item '" + given.name + "'");
+      continue;
+    }
+    if (given.count >= 0) it->count = given.count;
+    if (given.maxcount >= 0) it->maxcount = given.maxcount;
+    it->enable = given.enable;
+  }
+  update_indicators();
 }
 
 // ---- turns

@@ -49,6 +49,26 @@ class hero : public eng::Behaviour<hero> {
     static void reflect(eng::Reflector<_item>& r);
   };
 
+  // The stock a level gives its hero on top of the story's or the daily's:
+  // each listed item's count and capacity (-1 keeps them) and whether it is
+  // usable, and the lives (-1 keeps them). Scenarios set it on the hero's
+  // entry of the level file to start from a stock of their own.
+  struct _stock_item {
+    std::string name;
+    int count = -1;
+    int maxcount = -1;
+    bool enable = true;  // an item a level lists is usable unless it says otherwise
+
+    static void reflect(eng::Reflector<_stock_item>& r);
+  };
+  struct _stock {
+    int life = -1;  // lives at the start, below max_life for a wounded start
+    int max_life = -1;
+    std::vector<_stock_item> items;
+
+    static void reflect(eng::Reflector<_stock>& r);
+  };
+
   std::vector<eng::Ref<obj>> victims;  // the followers, in walking order
   int cur_item = 0;
   int max_life = 2;  // lives at level start and the cap of health pick-ups
@@ -61,6 +81,7 @@ class hero : public eng::Behaviour<hero> {
   eng::Ref<eng::Renderer> skin;  // gets the selected character's material
   bool start_finished = false;
   eng::Ref<AnimatedUV> AUV_jet;  // the jetpack flame
+  _stock stock;                  // the level's own stock; empty: none
 
   static void reflect(eng::Reflector<hero>& r);
 
@@ -79,6 +100,9 @@ class hero : public eng::Behaviour<hero> {
   void set_item_count(const std::string& name, int count);
   void set_item_modifer_count(const std::string& name, int modifer_count);
   void set_item_MAXcount(const std::string& name, int maxcount);
+  // Gives the hero the level's own stock (`stock`), over the start's and the
+  // level's item switches; run when the level is prepared.
+  void apply_level_stock();
   // Refreshes the item icons, counters and power-up texts of the HUD.
   void update_indicators();
   // The hero's part of a turn's start: its aim is hidden while the turn plays.

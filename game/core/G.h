@@ -17,6 +17,7 @@
 #include "engine/curve.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 struct AudioClip;
@@ -314,6 +315,11 @@ class G : public eng::Behaviour<G> {
   static inline localization* LOC = nullptr;
 
   static void reflect(eng::Reflector<G>& r);
+
+  // Every sound the game asks for, by name, played or not (a sound deferred
+  // while sounds are muted is asked for again when it plays). Tools listen.
+  // Static, since a component's copy cannot copy a signal.
+  static inline signal<const std::string&> sound_requested;
 
   // Grid operations. The cell of a position is its x and z rounded half to
   // even; positions outside the grid change nothing.

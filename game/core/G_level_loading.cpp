@@ -174,6 +174,7 @@ void G::prepare_level() {
                                                      {"jetpack", script.enable_jetpack}};
     for (const auto& [name, enable] : switches)
       if (hero::_item* it = h->item(name)) it->enable = enable;
+    h->apply_level_stock();
   }
   if (PL && PL->use_checkpoint) PL->load_checkpoint();
   if (PL) PL->load_helppoint();

@@ -24,6 +24,7 @@ constexpr float kPitchSpread = 0.1f;
 }  // namespace
 
 bool G::hold_back_sound(const std::string& name) {
+  sound_requested.emit(name);  // every request passes here first
   if (mute_sound > 0) {
     muted_sounds.push_back(name);
     return true;

@@ -64,6 +64,7 @@ void events::control_events() {
   EV = EVS.front();
   event_handler handler = find_event_handler(EV->name);
   if (!handler) return;
+  dispatched.emit(EV);
   dispatching_ = true;
   handler(*this);
   dispatching_ = false;

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Object;
@@ -49,6 +50,10 @@ class events : public eng::Behaviour<events> {
   record EV;
   // The queue; position 0 is the running event.
   std::vector<record> EVS;
+  // Each run of the head event's handler, with its record: once a frame for
+  // as long as the event lasts. Tools listen (the trace of a headless play).
+  // Shared by every queue, since a component's copy cannot copy a signal.
+  static inline signal<const record&> dispatched;
   // Set by next_EV: the run goes on with the next event in this frame.
   bool loop = false;
   // A mine exploded this turn: recheck hiders after the next wall break.

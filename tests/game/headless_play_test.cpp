@@ -10,12 +10,14 @@
 // with that value; a list of objects matches when each of its objects
 // matches a different object of the dump's list, in any order. "absent"
 // names lists of the dump in which no object may match the given ones.
+// The test boards of tests/data/content can be played besides the game's levels.
 
 #include "app/headless_play.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ using eng::ContentValue;
 using Kind = ContentValue::Kind;
 
 const std::string kPlayDir = std::string(GRIMSTEP_TEST_DATA) + "/play";
+// The test boards (test_rescue, test_hunters) live here, outside the game.
+const std::string kTestContent = std::string(GRIMSTEP_TEST_DATA) + "/content";
 
 ContentValue parse(const std::string& text, const std::string& name) {
   return eng::parse_content(text, name);
@@ -115,6 +119,7 @@ app::Options play_options(const std::string& level, const std::string& input = "
   o.level = level;
   o.input = input;
   o.seed = seed;
+  o.test_content = kTestContent;
   return o;
 }
 
@@ -151,6 +156,52 @@ INSTANTIATE_TEST_SUITE_P(Play, Scenario, ::testing::ValuesIn(scenario_names()),
 TEST(HeadlessPlay, TheSameRunGivesTheSameDump) {
   const app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_push_and_swap.txt", 7);
   EXPECT_EQ(app::run_headless_play(o), app::run_headless_play(o));
+}
+
+// The trace lists each event once, when it starts, however many frames it
+// runs, and each sound asked for, in frame order; tracing changes nothing.
+TEST(HeadlessPlay, ATraceListsTheStartedEventsAndTheSoundsByFrame) {
+  eng::test_support::ScratchDir dir;
+  app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_shotgun_clears_the_corridor.txt");
+  const std::string untraced = app::run_headless_play(o);
+  o.trace = dir.path("trace.txt");
+  EXPECT_EQ(app::run_headless_play(o), untraced);
+
+  std::string text;
+  ASSERT_TRUE(eng::read_file(o.trace, text));
+  std::istringstream lines(text);
+  long last_frame = 0;
+  long shot_at = -1;
+  long fired_at = -1;
+  int turn_starts = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    long frame = -1;
+    std::string what, name;
+    ASSERT_TRUE(words >> frame >> what >> name) << line;
+    EXPECT_TRUE(what == "event" || what == "sound") << line;
+    EXPECT_GE(frame, last_frame) << line;
+    last_frame = frame;
+    if (name == "EV_hero_attak") shot_at = frame;
+    if (name == "shotgun_fire") fired_at = frame;
+    if (name == "EV_AI_start") ++turn_starts;
+  }
+  EXPECT_GT(shot_at, 0);
+  EXPECT_GT(fired_at, shot_at);
+  EXPECT_EQ(turn_starts, parse(untraced, "dump").find("turns")->i);
+}
+
+// A play that stops on a fault still leaves its trace, which tells why.
+TEST(HeadlessPlay, AStoppedPlayStillWritesItsTrace) {
+  eng::test_support::ScratchDir dir;
+  const std::string script = dir.path("idle.txt");
+  ASSERT_TRUE(eng::write_file_atomic(script, "press move_right\nidle 3\n"));
+  app::Options o = play_options("lvl_1", script);
+  o.trace = dir.path("trace.txt");
+  EXPECT_THROW(app::run_headless_play(o), app::PlayError);
+  std::string text;
+  ASSERT_TRUE(eng::read_file(o.trace, text));
+  EXPECT_NE(text.find(" event EV_move\n"), std::string::npos) << text;
 }
 
 TEST(HeadlessPlay, FramesCapTheWholeRun) {
@@ -194,14 +245,28 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
   eng::test_support::ScratchDir dir;
   const std::string hidden_click = dir.path("click.txt");
   ASSERT_TRUE(eng::write_file_atomic(hidden_click, "wait 1\nclick evac_leave\n"));
+  // A turn takes more than three frames; the level never shows a death.
+  const std::string short_idle = dir.path("idle.txt");
+  ASSERT_TRUE(eng::write_file_atomic(short_idle, "press move_right\nidle 3\n"));
+  const std::string no_death = dir.path("until.txt");
+  ASSERT_TRUE(eng::write_file_atomic(no_death, "idle\nuntil dead_screen 30\n"));
+  app::Options players_game = play_options("test_rescue");
+  players_game.test_content.clear();
   const struct {
     app::Options options;
     std::string message;
   } cases[] = {
       {play_options("lvl_404"), "no level named 'lvl_404'"},
+      {players_game, "no level named 'test_rescue'"},
       {play_options("lvl_1", kPlayDir + "/missing.txt"),
        "cannot read the input script " + kPlayDir + "/missing.txt"},
       {play_options("lvl_1", hidden_click), hidden_click + ":2: no button 'evac_leave' on the screen"},
+      {play_options("lvl_1", short_idle),
+       short_idle + ":2: the game was not idle within 3 frames; the queue holds EV_move EV_AI_end EV_check_gates "
+                    "EV_check_EPoint_targets EV_check_hiden_ene EV_check_broken_places EV_show_aims EV_checkpoints "
+                    "EV_Invoke_lvl_special"},
+      {play_options("lvl_1", no_death),
+       no_death + ":2: the screen group 'dead_screen' did not show within 30 frames; 'game_level' shows"},
   };
   for (const auto& c : cases) {
     try {

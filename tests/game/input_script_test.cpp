@@ -46,6 +46,25 @@ TEST(InputScript, ReadsEveryCommandAndSkipsComments) {
   EXPECT_EQ(commands[6].name, "evac_leave");
 }
 
+// `idle` and `until` stop at a bound: the one the line gives, or ten seconds.
+TEST(InputScript, ReadsTheWaitsForAStateAndTheirBounds) {
+  const auto commands = app::parse_input_script("idle\nidle 90\nuntil dead_screen\nuntil main_menu 30\n", "s.txt");
+  ASSERT_EQ(commands.size(), 4u);
+  const struct {
+    Kind kind;
+    const char* name;
+    long limit;
+  } expected[] = {{Kind::idle, "", InputCommand::kDefaultLimit},
+                  {Kind::idle, "", 90},
+                  {Kind::until, "dead_screen", InputCommand::kDefaultLimit},
+                  {Kind::until, "main_menu", 30}};
+  for (size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(commands[i].name, expected[i].name) << i;
+    EXPECT_EQ(commands[i].count, expected[i].limit) << i;
+  }
+}
+
 TEST(InputScript, NamesFileLineAndFault) {
   const struct {
     const char* text;
@@ -61,6 +80,10 @@ TEST(InputScript, NamesFileLineAndFault) {
       {"tap a 2\n", "s.txt:1: 'tap' takes a cell as two whole numbers, got 'a 2'"},
       {"key # no key\n", "s.txt:1: 'key' takes a key name"},
       {"click\n", "s.txt:1: 'click' takes a button's object name"},
+      {"idle 1 2\n", "s.txt:1: 'idle' takes nothing or a frame limit"},
+      {"idle soon\n", "s.txt:1: 'idle' takes a whole number of frames, got 'soon'"},
+      {"until\n", "s.txt:1: 'until' takes a screen group and maybe a frame limit"},
+      {"until main_menu -1\n", "s.txt:1: 'until' takes a whole number of frames, got '-1'"},
   };
   for (const auto& c : cases) {
     try {
@@ -75,7 +98,8 @@ TEST(InputScript, NamesFileLineAndFault) {
 TEST(PlayOptions, ReadThePlayFlags) {
   std::string error;
   auto o = app::parse_options({"--headless", "--level", "lvl_2", "--input", "in.txt", "--dump-state",
-                               "out.json", "--seed", "-42", "--frames", "90"},
+                               "out.json", "--seed", "-42", "--frames", "90", "--test-content", "boards",
+                               "--trace", "trace.txt"},
                               error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->plays_level());
@@ -84,6 +108,8 @@ TEST(PlayOptions, ReadThePlayFlags) {
   EXPECT_EQ(o->dump_state, "out.json");
   EXPECT_EQ(o->seed, -42);
   EXPECT_EQ(o->frames, 90);
+  EXPECT_EQ(o->test_content, "boards");
+  EXPECT_EQ(o->trace, "trace.txt");
 }
 
 TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
@@ -96,6 +122,8 @@ TEST(PlayOptions, PlayFlagsNeedALevelOrAScript) {
       {{"--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
       {{"--level", "lvl_1", "--seed", "x"}, "--seed needs a whole number, got 'x'"},
       {{"--level"}, "--level needs a value"},
+      {{"--headless", "--trace", "t.txt"}, "--trace belongs to a headless play and needs --level or --input"},
+      {{"--level", "lvl_1", "--trace", "t.txt"}, "--trace records a headless play and needs --headless (or --screenshot)"},
       {{"--level", "lvl_1", "--input", "in.txt"}, "--input plays a script headless and needs --headless (or --screenshot)"},
   };
   for (const auto& c : cases) {

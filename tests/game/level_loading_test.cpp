@@ -267,6 +267,38 @@ TEST_F(LevelLoadingTest, PreparationTakesTheHeroAndTheLevelsItemSwitches) {
   EXPECT_EQ(ui->cur_group, "game_level");
 }
 
+// A level's own stock goes over the story's stock and the level's switches;
+// what it leaves out stays as they give it, and a name of no item is logged.
+TEST_F(LevelLoadingTest, ALevelsOwnStockGoesOverTheStartsAndTheSwitches) {
+  add_room("lvl_1");
+  levels->drafts["lvl_1"].script = [](level& l) { l.enable_grenade = false; };
+  levels->drafts["lvl_1"].extra = [](eng::World&, eng::Object& root) {
+    for (size_t i = 0; i < root.child_count(); ++i)
+      if (hero* h = root.child(i)->get_component<hero>())
+        h->stock = {.life = 1,
+                    .max_life = 3,
+                    .items = {{"grenade", 1, -1, true}, {"shotgun", -1, 4, true}, {"rope", 2, 2, true}}};
+  };
+  start_in("lvl_1");
+  const hero* h = game->level.heroS.get();
+  ASSERT_TRUE(h);
+  const struct {
+    const char* name;
+    bool enable;
+    int count;
+    int maxcount;
+  } expected[] = {{"shotgun", true, 2, 4}, {"grenade", true, 1, 2}, {"jetpack", true, 0, 1}};
+  for (const auto& e : expected) {
+    const hero::_item& it = h->items[h->item_I(e.name)];
+    EXPECT_EQ(it.enable, e.enable) << e.name;
+    EXPECT_EQ(it.count, e.count) << e.name;
+    EXPECT_EQ(it.maxcount, e.maxcount) << e.name;
+  }
+  EXPECT_EQ(h->max_life, 3);
+  EXPECT_EQ(game->level.heroO->life, 1);
+  EXPECT_TRUE(logged("the level's stock names no item 'rope'"));
+}
+
 TEST_F(LevelLoadingTest, MainMenuUnloadsTheLevel) {
   add_room("lvl_1");
   start_in("lvl_1");
