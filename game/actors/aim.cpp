@@ -33,7 +33,7 @@ bool queue_idle() { return G::EV && G::EV->EVS.empty(); }
 }  // namespace
 
 void aim::_chain_part::reflect(eng::Reflector<_chain_part>& r) {
-  r.field("T", &_chain_part::T).field("G", &_chain_part::G).field("SC", &_chain_part::SC).field("MR", &_chain_part::MR);
+  r.field("T", &_chain_part::T).field("G", &_chain_part::marker).field("SC", &_chain_part::SC).field("MR", &_chain_part::MR);
 }
 
 void aim::_chain::reflect(eng::Reflector<_chain>& r) { r.field("GO", &_chain::GO); }
@@ -117,7 +117,7 @@ void aim::set_col(_chain_part& part, bool enabled) {
 }
 
 void aim::set_marker_shown(_chain_part& part, bool shown) {
-  if (part.G) part.G->set_active(shown);
+  if (part.marker) part.marker->set_active(shown);
 }
 
 void aim::show_aim() {
@@ -202,7 +202,7 @@ bool aim::check_aimed(const eng::Object* Target) {
   if (!game || !Target) return false;
   for (const _chain& line : chain)
     for (const _chain_part& part : line.GO) {
-      if (!part.G || !part.G->active_self() || !part.T) continue;
+      if (!part.marker || !part.marker->active_self() || !part.T) continue;
       const obj* o = game->get_obj(part.T->position());
       if (o && o->object() == Target) return true;
     }
@@ -213,7 +213,7 @@ const aim::_chain_part* aim::part_of(const eng::Object* hit) const {
   if (!hit) return nullptr;
   for (const _chain& line : chain)
     for (const _chain_part& part : line.GO)
-      if (part.T.get() == hit || part.G.get() == hit) return &part;
+      if (part.T.get() == hit || part.marker.get() == hit) return &part;
   return nullptr;
 }
 
