@@ -10,6 +10,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -154,7 +155,7 @@ void aim::update_aim(bool only_active) {
         bool ok = false;
         if (o->npc == npc) {
           ok = force_aim || only_empty_grid;
-        } else if (o->name != "wall") {
+        } else if (o->name != kind::wall) {
           target = true;
           ok = true;
         } else {
@@ -188,7 +189,7 @@ void aim::update_aim(bool only_active) {
       if (target && !reload) {
         set_col(part, true);
         set_marker_shown(part, true);
-        if (o && (o->aim_block || o->name == "wall")) open = false;
+        if (o && (o->aim_block || o->name == kind::wall)) open = false;
       } else {
         set_col(part, false);
         set_marker_shown(part, !force_aim);

@@ -19,6 +19,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/level_events.h"
 #include "game/core/obj.h"
 #include "game/input/joystick.h"
@@ -189,7 +190,7 @@ bool gain(hero& h, obj& body, const obj& o) {
 bool collect(G& game, hero& h, obj& body, obj& o, eng::Vec3 at) {
   if (!gain(h, body, o)) return false;
   const eng::Vec3 where = o.object()->position();
-  if (o.name != "door") {
+  if (o.name != kind::door) {
     const std::string burst = "add_" + o.name;
     game.add_effect(burst, where + kPickupBurst, 1);
     game.add_effect("add_plus", where + kPlusSign, 1);
@@ -400,7 +401,7 @@ bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
     if (o->npc == 0) play_sound("move_obj", false, true);
   };
 
-  if (o->name == "ground_block" && e && e->name == "hole") {
+  if (o->name == kind::ground_block && e && e->name == kind::hole) {
     grid_lift_obj(o);
     o->Vto = Vto + d;
     start_moving();

@@ -12,6 +12,7 @@
 #include "game/actors/ene.h"
 #include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/fx/AnimatedUV.h"
 
 namespace grimstep {
@@ -133,7 +134,7 @@ void obj::on_create() {
     lv.ALL_BNG_ON_DEATH.emplace_back(this);
     lv.XEV_ALL_BNG_ON_DEATH = true;
   }
-  if (eye_poison && name == "ene") lv.ENES_EYE.emplace_back(this);
+  if (eye_poison && name == kind::ene) lv.ENES_EYE.emplace_back(this);
   if (npc > 0) lv.ENE_TARGETS.emplace_back(this);
 }
 
@@ -213,7 +214,7 @@ void obj::on_destroy() {
   }
   if (npc > 0) remove_from(lv.ENE_TARGETS, this);
   if (hero_hit_door && lv.heroS) lv.heroS->hit_door = true;
-  if (eye_poison && name == "ene") remove_from(lv.ENES_EYE, this);
+  if (eye_poison && name == kind::ene) remove_from(lv.ENES_EYE, this);
   remove_from(lv.ALL_OBJS, this);
   if (dead) {
     if (!dead_effect.empty())

@@ -10,6 +10,7 @@
 #include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/color_theme.h"
 #include "game/core/shuffle.h"
@@ -109,7 +110,7 @@ obj* level::get_obj(eng::Vec3 pos, const obj* exclude, bool check_hide) {
   if (!G::GAME) return nullptr;
   for (const auto& ref : G::GAME->level.ALL_OBJS) {
     obj* o = ref.get();
-    if (!o || o == exclude || o->name == "bodypart") continue;
+    if (!o || o == exclude || o->name == kind::bodypart) continue;
     if (xz_distance(o->object()->position(), pos) >= kSameCell) continue;
     if (!o->hide_from_get_obj || check_hide) return o;
   }
@@ -230,7 +231,7 @@ void level::check_batteries() {
 bool level::every_socket_holds_a_battery() {
   return std::all_of(battery_places.begin(), battery_places.end(), [](const eng::Ref<eng::Object>& socket) {
     const obj* o = socket ? G::GAME->get_obj(socket->position()) : nullptr;
-    return o && o->name == "battery";
+    return o && o->name == kind::battery;
   });
 }
 
