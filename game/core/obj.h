@@ -55,6 +55,11 @@ class obj : public eng::Behaviour<obj> {
   std::string dead_trail;
   float dead_effect_y = -1;
   bool hero_hit_door = false;  // a door: its end lets the hero through
+  // A hider's room: what closes it, and its ways in (doors and gates always,
+  // a room wall also while it can break).
+  bool room_bound = false;
+  bool room_opening = false;
+  bool room_opening_if_breakable = false;
   bool shake_cam_on_death = false;
   bool burnable = true;
   bool burning = false;

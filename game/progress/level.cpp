@@ -42,17 +42,8 @@ constexpr float kWaveX = 4;
 
 float xz_distance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// Objects that close a hider's room.
-bool closes_room(const std::string& name) {
-  return name == "wall" || name == "door_block" || name == "door" || name == "gate" ||
-         name == "door_break";
-}
-
-// Doors, gates and walls that can break: the ways into a hider's room.
-bool is_opening(const obj& o) {
-  return o.name == "door_break" || o.name == "door" || o.name == "gate" ||
-         (o.name == "wall" && o.life_enable);
-}
+// The ways into a hider's room, as their templates say.
+bool is_opening(const obj& o) { return o.room_opening || (o.room_opening_if_breakable && o.life_enable); }
 
 }  // namespace
 
@@ -168,7 +159,7 @@ level::room_bounds level::measure_room(eng::Vec3 pos) {
   for (const Probe& p : probes)
     for (int k = 0; k < kRoomReach; ++k) {
       const obj* o = get_obj(pos + p.step * static_cast<float>(k), nullptr, false);
-      if (!o || !closes_room(o->name)) continue;
+      if (!o || !o->room_bound) continue;
       const eng::Vec3 at = o->object()->position();
       room.*p.bound = p.along_x ? at.x : at.z;
       ++room.found;

@@ -10,10 +10,13 @@
 
 #include "engine/audio.h"
 #include "engine/content_loader.h"
+#include "engine/object.h"
+#include "engine/templates.h"
 #include "engine/world.h"
 #include "game/content_check.h"
 #include "game/content_names.h"
 #include "game/core/G.h"
+#include "game/core/obj.h"
 #include "game/game_types.h"
 #include "game/fx/color_theme.h"
 #include "tests/engine/scratch_dir.h"
@@ -184,6 +187,25 @@ TEST_F(GameContentTest, ThemesNameWeatherEffectsAndClipsThatExist) {
     if (!theme->ambient.empty()) {
       EXPECT_NE(world.audio().find(theme->ambient), nullptr) << theme->ambient;
     }
+  }
+}
+
+// A hider's room is closed by walls and doors and entered through doors and
+// breakable walls: their templates say so.
+TEST_F(GameContentTest, WallsAndDoorsCarryTheirPartInAHidersRoom) {
+  struct RoomPart {
+    const char* templ;
+    bool bound, opening, opening_if_breakable;
+  };
+  for (const RoomPart& want : {RoomPart{"wall", true, false, true}, RoomPart{"door", true, true, false},
+                               RoomPart{"box", false, false, false}}) {
+    SCOPED_TRACE(want.templ);
+    const eng::Object* t = world.templates().find(want.templ);
+    const grimstep::obj* o = t ? t->get_component<grimstep::obj>() : nullptr;
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->room_bound, want.bound);
+    EXPECT_EQ(o->room_opening, want.opening);
+    EXPECT_EQ(o->room_opening_if_breakable, want.opening_if_breakable);
   }
 }
 
