@@ -55,8 +55,8 @@ void aim::reflect(eng::Reflector<aim>& r) {
 bool aim::reloading() const {
   if (npc <= 0 || !G::GAME) return false;
   const hero* h = G::GAME->level.heroS.get();
-  if (!h || h->cur_item < 0 || h->cur_item >= static_cast<int>(h->items.size())) return false;
-  return h->items[h->cur_item].count <= 0;
+  const hero::_item* it = h ? h->current_item() : nullptr;
+  return it && it->count <= 0;
 }
 
 void aim::restart() {
@@ -220,10 +220,7 @@ const aim::_chain_part* aim::part_of(const eng::Object* hit) const {
 
 void EV_show_aims(events& ev) {
   const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
-  if (h && h->cur_item >= 0 && h->cur_item < static_cast<int>(h->items.size())) {
-    const hero::_item& it = h->items[h->cur_item];
-    if (it.AIM && it.enable) it.AIM->show_aim();
-  }
+  if (const hero::_item* it = h ? h->current_item() : nullptr; it && it->AIM && it->enable) it->AIM->show_aim();
   ev.next_EV();
 }
 

@@ -25,6 +25,7 @@ inline constexpr std::string_view wall = "wall";
 inline constexpr std::string_view box = "box";
 inline constexpr std::string_view door = "door";
 inline constexpr std::string_view coin = "coin";
+inline constexpr std::string_view health = "health";
 inline constexpr std::string_view battery = "battery";
 inline constexpr std::string_view ground_block = "ground_block";
 inline constexpr std::string_view hole = "hole";
@@ -42,34 +43,34 @@ inline constexpr std::string_view evacuation_point = "evacuation_point";
 
 // The hero's items. Code addresses an item by this value; content names it
 // by the item's name (the hero template's `items`, pick-up records) and its
-// power-up by the power-up's name (`hero::_item::modifer`, pick-up records).
-enum class item { shotgun, grenade, jetpack };
+// power-up by the power-up's name (`hero::_hero_item::modifer`, pick-up records).
+enum class hero_item { shotgun, grenade, jetpack };
 
-inline constexpr std::array kItems = {item::shotgun, item::grenade, item::jetpack};
+inline constexpr std::array kHeroItems = {hero_item::shotgun, hero_item::grenade, hero_item::jetpack};
 
 // "shotgun", "grenade" or "jetpack".
-constexpr std::string_view item_name(item i) {
+constexpr std::string_view item_name(hero_item i) {
   switch (i) {
-    case item::shotgun: return "shotgun";
-    case item::grenade: return "grenade";
-    case item::jetpack: return "jetpack";
+    case hero_item::shotgun: return "shotgun";
+    case hero_item::grenade: return "grenade";
+    case hero_item::jetpack: return "jetpack";
   }
   return "";
 }
 
 // "shotgun_powerUP", "grenade_powerUP" or "jetpack_powerUP".
-constexpr std::string_view power_up_name(item i) {
+constexpr std::string_view power_up_name(hero_item i) {
   switch (i) {
-    case item::shotgun: return "shotgun_powerUP";
-    case item::grenade: return "grenade_powerUP";
-    case item::jetpack: return "jetpack_powerUP";
+    case hero_item::shotgun: return "shotgun_powerUP";
+    case hero_item::grenade: return "grenade_powerUP";
+    case hero_item::jetpack: return "jetpack_powerUP";
   }
   return "";
 }
 
 // The item of that content name; nothing for a name that is no item.
-constexpr std::optional<item> item_named(std::string_view name) {
-  for (item i : kItems)
+constexpr std::optional<hero_item> item_named(std::string_view name) {
+  for (hero_item i : kHeroItems)
     if (item_name(i) == name) return i;
   return std::nullopt;
 }

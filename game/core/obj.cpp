@@ -37,6 +37,15 @@ float world_yaw(const eng::Object& o) {
 
 }  // namespace
 
+void obj::_pickup::reflect(eng::Reflector<_pickup>& r) {
+  r.field("item", &_pickup::item)
+      .field("amount", &_pickup::amount)
+      .field("power_up", &_pickup::power_up)
+      .field("arm", &_pickup::arm)
+      .field("taken_while_disabled", &_pickup::taken_while_disabled)
+      .field("taken_below_capacity", &_pickup::taken_below_capacity);
+}
+
 void obj::reflect(eng::Reflector<obj>& r) {
   r.field("name", &obj::name)
       .field("hit_meshs", &obj::hit_meshs)
@@ -59,6 +68,7 @@ void obj::reflect(eng::Reflector<obj>& r) {
       .field("dead_trail", &obj::dead_trail)
       .field("dead_effect_y", &obj::dead_effect_y)
       .field("hero_hit_door", &obj::hero_hit_door)
+      .field("pickup", &obj::pickup)
       .field("room_bound", &obj::room_bound)
       .field("room_opening", &obj::room_opening)
       .field("room_opening_if_breakable", &obj::room_opening_if_breakable)

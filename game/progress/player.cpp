@@ -186,11 +186,12 @@ void player::load_checkpoint() {
 
   const check_point& cp = *tile->is_checkpoint;
   if (hero* h = game->level.heroS.get()) {
-    if (hero::_item* jet = h->item("jetpack"); jet && cp.empty_jetpack) jet->count = 0;
-    const std::pair<const char*, bool> switches[] = {
-        {"shotgun", cp.shotgun_enable}, {"grenade", cp.grenade_enable}, {"jetpack", cp.jetpack_enable}};
-    for (const auto& [name, enable] : switches)
-      if (hero::_item* it = h->item(name)) it->enable = enable;
+    if (hero::_item* jet = h->item(hero_item::jetpack); jet && cp.empty_jetpack) jet->count = 0;
+    const std::pair<hero_item, bool> switches[] = {{hero_item::shotgun, cp.shotgun_enable},
+                                                   {hero_item::grenade, cp.grenade_enable},
+                                                   {hero_item::jetpack, cp.jetpack_enable}};
+    for (const auto& [which, enable] : switches)
+      if (hero::_item* it = h->item(which)) it->enable = enable;
   }
   restore_behind_checkpoint(*tile->object(), targets);
 }
