@@ -44,7 +44,11 @@ constexpr const char* kMainScene = R"({ "format": 1, "objects": [
       { "name": "channel", "id": "channel", "components": [ { "type": "AudioSource" } ] } ] },
   { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false, "components": [ { "type": "nui_group" } ] } ] } ] })";
 
-constexpr const char* kTemplates = R"({ "format": 1, "templates": [ { "name": "box" }, { "name": "wall" } ] })";
+constexpr const char* kTemplates = R"({ "format": 1, "templates": [
+  { "name": "box", "components": [ { "type": "obj", "fields": { "name": "box" } } ] },
+  { "name": "wall" },
+  { "name": "exit", "children": [
+      { "name": "marker", "components": [ { "type": "Fobj", "fields": { "name": "evacuation_point" } } ] } ] } ] })";
 
 class ContentCheckTest : public ::testing::Test {
  protected:
@@ -76,9 +80,12 @@ TEST_F(ContentCheckTest, ProvidedNamesOfEveryKindPass) {
                                           {ContentKind::effect, "bang"},
                                           {ContentKind::template_object, "box"},
                                           {ContentKind::curve, "phase_go"},
-                                          {ContentKind::ui_group, "main_menu"}};
+                                          {ContentKind::ui_group, "main_menu"},
+                                          {ContentKind::object_kind, "box"},
+                                          {ContentKind::object_kind, "evacuation_point"},  // a child's Fobj
+                                          {ContentKind::kind_to_come, "hole"}};
   EXPECT_EQ(check(names), 0) << report.str();
-  EXPECT_EQ(report_lines(), (std::vector<std::string>{"content check passed: 5 content names found"}));
+  EXPECT_EQ(report_lines(), (std::vector<std::string>{"content check passed: 8 content names found"}));
 }
 
 TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
@@ -87,6 +94,7 @@ TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
       {ContentKind::effect, "dust"},           {ContentKind::template_object, "wall"},
       {ContentKind::template_object, "crate"}, {ContentKind::curve, "phase_veloc"},
       {ContentKind::curve, "no_such_curve"},   {ContentKind::ui_group, "pause"},
+      {ContentKind::object_kind, "wall"},      {ContentKind::kind_to_come, "box"},
   };
   EXPECT_EQ(check(names), 1);
   EXPECT_EQ(report_lines(), (std::vector<std::string>{
@@ -97,7 +105,9 @@ TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
                                 "missing curve \"phase_veloc\": no curve of the game manager",
                                 "missing curve \"no_such_curve\": no curve of the game manager",
                                 "missing ui_group \"pause\": no screen group",
-                                "7 of 8 content names missing",
+                                "missing kind \"wall\": no template's obj or Fobj has it",
+                                "missing kind_to_come \"box\": template \"box\" has it now: list it as a kind",
+                                "9 of 10 content names missing",
                             }));
 }
 
