@@ -298,7 +298,8 @@ void bind_action(ActionCall& call, const ActionText& a, LoadContext& ctx) {
 
 const FieldInfo* RecordInfo::field(std::string_view n) const {
   for (const FieldInfo& f : fields)
-    if (f.name == n || std::find(f.aliases.begin(), f.aliases.end(), n) != f.aliases.end()) return &f;
+    if (f.name == n || std::find(f.aliases.begin(), f.aliases.end(), n) != f.aliases.end())
+      return &f;
   return nullptr;
 }
 

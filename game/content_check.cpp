@@ -90,7 +90,8 @@ class Provided {
         return c && !c->empty() ? "" : "no curve of the game manager";
       }
       case ContentKind::ui_group: return has_screen_group(name) ? "" : "no screen group";
-      case ContentKind::object_kind: return template_of_kind(n.name) ? "" : "no template's obj or Fobj has it";
+      case ContentKind::object_kind:
+        return template_of_kind(n.name) ? "" : "no template's obj or Fobj has it";
       case ContentKind::kind_to_come: {
         const std::string* t = template_of_kind(n.name);
         return t ? "template \"" + *t + "\" has it now: list it as a kind" : "";

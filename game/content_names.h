@@ -17,7 +17,15 @@ namespace grimstep {
 // come is one the code already tells apart but whose templates arrive with a
 // later part of the game, and which no template may carry yet (so that it is
 // listed as an object kind, and checked, once one does).
-enum class ContentKind { sound, effect, template_object, curve, ui_group, object_kind, kind_to_come };
+enum class ContentKind {
+  sound,
+  effect,
+  template_object,
+  curve,
+  ui_group,
+  object_kind,
+  kind_to_come
+};
 
 // The kind's word in the check's report: "sound", "effect", "template",
 // "curve", "ui_group", "kind" or "kind_to_come".

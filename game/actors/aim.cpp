@@ -34,7 +34,10 @@ bool queue_idle() { return G::EV && G::EV->EVS.empty(); }
 }  // namespace
 
 void aim::_chain_part::reflect(eng::Reflector<_chain_part>& r) {
-  r.field("T", &_chain_part::T).field("G", &_chain_part::marker).field("SC", &_chain_part::SC).field("MR", &_chain_part::MR);
+  r.field("T", &_chain_part::T)
+      .field("G", &_chain_part::marker)
+      .field("SC", &_chain_part::SC)
+      .field("MR", &_chain_part::MR);
 }
 
 void aim::_chain::reflect(eng::Reflector<_chain>& r) { r.field("GO", &_chain::GO); }
@@ -220,7 +223,8 @@ const aim::_chain_part* aim::part_of(const eng::Object* hit) const {
 
 void EV_show_aims(events& ev) {
   const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
-  if (const hero::_item* it = h ? h->current_item() : nullptr; it && it->AIM && it->enable) it->AIM->show_aim();
+  if (const hero::_item* it = h ? h->current_item() : nullptr; it && it->AIM && it->enable)
+    it->AIM->show_aim();
   ev.next_EV();
 }
 

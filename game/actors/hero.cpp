@@ -65,9 +65,15 @@ eng::Object* hud_icon(std::optional<hero_item> which) {
   if (!ui || !which) return nullptr;
   const eng::Ref<eng::Button>* button = nullptr;
   switch (*which) {
-    case hero_item::shotgun: button = &ui->it_shotgun; break;
-    case hero_item::grenade: button = &ui->it_grenade; break;
-    case hero_item::jetpack: button = &ui->it_jetpack; break;
+    case hero_item::shotgun:
+      button = &ui->it_shotgun;
+      break;
+    case hero_item::grenade:
+      button = &ui->it_grenade;
+      break;
+    case hero_item::jetpack:
+      button = &ui->it_jetpack;
+      break;
   }
   return *button ? (*button)->object() : nullptr;
 }
@@ -140,7 +146,8 @@ void hero::reflect(eng::Reflector<hero>& r) {
 }
 
 int hero::item_index(hero_item which) const {
-  const auto it = std::find_if(items.begin(), items.end(), [&](const _item& i) { return i.kind() == which; });
+  const auto it =
+      std::find_if(items.begin(), items.end(), [&](const _item& i) { return i.kind() == which; });
   return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
@@ -149,7 +156,9 @@ const hero::_item* hero::item(hero_item which) const {
   return i < 0 ? nullptr : &items[i];
 }
 
-hero::_item* hero::item(hero_item which) { return const_cast<_item*>(std::as_const(*this).item(which)); }
+hero::_item* hero::item(hero_item which) {
+  return const_cast<_item*>(std::as_const(*this).item(which));
+}
 
 const hero::_item* hero::current_item() const {
   return cur_item >= 0 && cur_item < static_cast<int>(items.size()) ? &items[cur_item] : nullptr;

@@ -24,7 +24,8 @@ void G::select_hero_item_if_no_ev(const std::string& NAME) {
 
 void G::select_hero_item(const std::string& NAME) {
   const hero* h = level.heroS.get();
-  if (const std::optional<hero_item> which = item_named(NAME); h && which) select_hero_item(h->item_index(*which));
+  if (const std::optional<hero_item> which = item_named(NAME); h && which)
+    select_hero_item(h->item_index(*which));
 }
 
 void G::select_hero_item(int I) {
@@ -67,7 +68,8 @@ void G::start_hero_attak(eng::Vec3 pos) {
   if (!EV) return;
   // The jetpack's turn leaves calm enemies be.
   if (const hero* h = level.heroS.get())
-    if (const hero::_item* it = h->current_item(); it && it->kind() == hero_item::jetpack) skip_AI_start = true;
+    if (const hero::_item* it = h->current_item(); it && it->kind() == hero_item::jetpack)
+      skip_AI_start = true;
   EV->add_EV_hero_attak(pos);
   start_turn();
   hide_aims();

@@ -144,7 +144,8 @@ void take_power_up(hero& h, hero_item which, const obj::_pickup& p) {
 bool restock(hero& h, hero_item which, const obj::_pickup& p) {
   hero::_item* it = h.item(which);
   if (!it) return false;
-  const bool room = (p.taken_while_disabled && !it->enable) || (p.taken_below_capacity && it->count < it->maxcount);
+  const bool room = (p.taken_while_disabled && !it->enable) ||
+                    (p.taken_below_capacity && it->count < it->maxcount);
   if (!room) return false;
   if (p.arm) it->enable = true;
   h.add_item_count(which, p.amount);

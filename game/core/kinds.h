@@ -43,17 +43,21 @@ inline constexpr std::string_view evacuation_point = "evacuation_point";
 
 // The hero's items. Code addresses an item by this value; content names it
 // by the item's name (the hero template's `items`, pick-up records) and its
-// power-up by the power-up's name (`hero::_hero_item::modifer`, pick-up records).
+// power-up by the power-up's name (`hero::_item::modifer`, pick-up records).
 enum class hero_item { shotgun, grenade, jetpack };
 
-inline constexpr std::array kHeroItems = {hero_item::shotgun, hero_item::grenade, hero_item::jetpack};
+inline constexpr std::array kHeroItems = {hero_item::shotgun, hero_item::grenade,
+                                          hero_item::jetpack};
 
 // "shotgun", "grenade" or "jetpack".
 constexpr std::string_view item_name(hero_item i) {
   switch (i) {
-    case hero_item::shotgun: return "shotgun";
-    case hero_item::grenade: return "grenade";
-    case hero_item::jetpack: return "jetpack";
+    case hero_item::shotgun:
+      return "shotgun";
+    case hero_item::grenade:
+      return "grenade";
+    case hero_item::jetpack:
+      return "jetpack";
   }
   return "";
 }
@@ -61,9 +65,12 @@ constexpr std::string_view item_name(hero_item i) {
 // "shotgun_powerUP", "grenade_powerUP" or "jetpack_powerUP".
 constexpr std::string_view power_up_name(hero_item i) {
   switch (i) {
-    case hero_item::shotgun: return "shotgun_powerUP";
-    case hero_item::grenade: return "grenade_powerUP";
-    case hero_item::jetpack: return "jetpack_powerUP";
+    case hero_item::shotgun:
+      return "shotgun_powerUP";
+    case hero_item::grenade:
+      return "grenade_powerUP";
+    case hero_item::jetpack:
+      return "jetpack_powerUP";
   }
   return "";
 }

@@ -1,4 +1,3 @@
-#include "game/core/kinds.h"
 #include "game/progress/player.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"

@@ -22,7 +22,9 @@ struct Bulb {
 class Light : public eng::Component {
  public:
   std::string tint;
-  static void reflect(eng::Reflector<Light>& r) { r.field("tint", &Light::tint).alias("colour_name"); }
+  static void reflect(eng::Reflector<Light>& r) {
+    r.field("tint", &Light::tint).alias("colour_name");
+  }
 };
 
 class LampPost : public eng::Behaviour<LampPost, Light> {
@@ -53,18 +55,21 @@ class FieldAlias : public ::testing::Test {
 };
 
 TEST_F(FieldAlias, AFileOfOldNamesLoadsIntoTheRenamedFields) {
-  const std::string file = std::string(GRIMSTEP_TEST_DATA) + "/content/renamed/lamp_post_old_names.json";
+  const std::string file =
+      std::string(GRIMSTEP_TEST_DATA) + "/content/renamed/lamp_post_old_names.json";
   std::string text;
   ASSERT_TRUE(eng::read_file(file, text)) << file;
   const LampPost& post = load(text, file);
   EXPECT_FLOAT_EQ(post.brightness, 0.75f);
-  EXPECT_EQ(post.tint, "amber");  // an alias of a base's field
+  EXPECT_EQ(post.tint, "amber");   // an alias of a base's field
   EXPECT_EQ(post.bulb.watts, 40);  // an alias inside a nested record
 }
 
 TEST_F(FieldAlias, TheNewNameAndEveryOldOneReachTheSameField) {
   for (const char* name : {"brightness", "brightnes", "brightnesss"})
-    EXPECT_FLOAT_EQ(load(post_with(std::string(R"({")") + name + R"(": 2})"), "post.json").brightness, 2) << name;
+    EXPECT_FLOAT_EQ(
+        load(post_with(std::string(R"({")") + name + R"(": 2})"), "post.json").brightness, 2)
+        << name;
   const eng::TypeInfo* info = world.types().find("lamp_post");
   EXPECT_EQ(info->field("brightnes"), info->field("brightness"));
   EXPECT_EQ(info->field("brightnes")->name, "brightness");  // reports and checks use the new name

@@ -1,6 +1,8 @@
 // The content check: bad files fail with their file and line, and every name
 // the code reaches is looked for where the game looks for it.
 
+#include "game/content_check.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,12 +15,11 @@
 #include "engine/object.h"
 #include "engine/templates.h"
 #include "engine/world.h"
-#include "game/content_check.h"
 #include "game/content_names.h"
 #include "game/core/G.h"
 #include "game/core/obj.h"
-#include "game/game_types.h"
 #include "game/fx/color_theme.h"
+#include "game/game_types.h"
 #include "tests/engine/scratch_dir.h"
 
 namespace {
@@ -76,16 +77,18 @@ class ContentCheckTest : public ::testing::Test {
 };
 
 TEST_F(ContentCheckTest, ProvidedNamesOfEveryKindPass) {
-  const std::vector<ContentName> names = {{ContentKind::sound, "click"},
-                                          {ContentKind::effect, "bang"},
-                                          {ContentKind::template_object, "box"},
-                                          {ContentKind::curve, "phase_go"},
-                                          {ContentKind::ui_group, "main_menu"},
-                                          {ContentKind::object_kind, "box"},
-                                          {ContentKind::object_kind, "evacuation_point"},  // a child's Fobj
-                                          {ContentKind::kind_to_come, "hole"}};
+  const std::vector<ContentName> names = {
+      {ContentKind::sound, "click"},
+      {ContentKind::effect, "bang"},
+      {ContentKind::template_object, "box"},
+      {ContentKind::curve, "phase_go"},
+      {ContentKind::ui_group, "main_menu"},
+      {ContentKind::object_kind, "box"},
+      {ContentKind::object_kind, "evacuation_point"},  // a child's Fobj
+      {ContentKind::kind_to_come, "hole"}};
   EXPECT_EQ(check(names), 0) << report.str();
-  EXPECT_EQ(report_lines(), (std::vector<std::string>{"content check passed: 8 content names found"}));
+  EXPECT_EQ(report_lines(),
+            (std::vector<std::string>{"content check passed: 8 content names found"}));
 }
 
 TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
@@ -97,18 +100,19 @@ TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
       {ContentKind::object_kind, "wall"},      {ContentKind::kind_to_come, "box"},
   };
   EXPECT_EQ(check(names), 1);
-  EXPECT_EQ(report_lines(), (std::vector<std::string>{
-                                "missing sound \"bang\": no clip",
-                                "missing effect \"dust\": no emitter under the effect pool",
-                                "missing template \"wall\": not in the editor's object list",
-                                "missing template \"crate\": no template",
-                                "missing curve \"phase_veloc\": no curve of the game manager",
-                                "missing curve \"no_such_curve\": no curve of the game manager",
-                                "missing ui_group \"pause\": no screen group",
-                                "missing kind \"wall\": no template's obj or Fobj has it",
-                                "missing kind_to_come \"box\": template \"box\" has it now: list it as a kind",
-                                "9 of 10 content names missing",
-                            }));
+  EXPECT_EQ(report_lines(),
+            (std::vector<std::string>{
+                "missing sound \"bang\": no clip",
+                "missing effect \"dust\": no emitter under the effect pool",
+                "missing template \"wall\": not in the editor's object list",
+                "missing template \"crate\": no template",
+                "missing curve \"phase_veloc\": no curve of the game manager",
+                "missing curve \"no_such_curve\": no curve of the game manager",
+                "missing ui_group \"pause\": no screen group",
+                "missing kind \"wall\": no template's obj or Fobj has it",
+                "missing kind_to_come \"box\": template \"box\" has it now: list it as a kind",
+                "9 of 10 content names missing",
+            }));
 }
 
 TEST_F(ContentCheckTest, MainSceneWithoutGameManagerProvidesNoSounds) {
@@ -207,8 +211,9 @@ TEST_F(GameContentTest, WallsAndDoorsCarryTheirPartInAHidersRoom) {
     const char* templ;
     bool bound, opening, opening_if_breakable;
   };
-  for (const RoomPart& want : {RoomPart{"wall", true, false, true}, RoomPart{"door", true, true, false},
-                               RoomPart{"box", false, false, false}}) {
+  for (const RoomPart& want :
+       {RoomPart{"wall", true, false, true}, RoomPart{"door", true, true, false},
+        RoomPart{"box", false, false, false}}) {
     SCOPED_TRACE(want.templ);
     const eng::Object* t = world.templates().find(want.templ);
     const grimstep::obj* o = t ? t->get_component<grimstep::obj>() : nullptr;

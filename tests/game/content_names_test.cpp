@@ -199,7 +199,8 @@ std::vector<Use> literal_kind_comparisons(const std::string& text, const std::st
     const std::string before = code.substr(from, l.begin - from);
     const std::string after = code.substr(l.end, kWindow);
     if (!std::regex_search(before, name_before) && !std::regex_search(after, name_after)) continue;
-    const auto line = 1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(l.begin), '\n');
+    const auto line =
+        1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(l.begin), '\n');
     uses.push_back({ContentKind::object_kind, l.text, file + ":" + std::to_string(line)});
   }
   return uses;
@@ -216,9 +217,11 @@ TEST(ContentNames, KindComparisonScannerFindsLiteralsOnEitherSide) {
       "if (group == \"cinematic\") return;\n"
       "log(\"a\" + name); f('\"'); if (x == \"b\") return;\n";
   std::vector<std::string> found;
-  for (const Use& u : literal_kind_comparisons(text, "t.cpp")) found.push_back(u.name + "@" + u.where);
+  for (const Use& u : literal_kind_comparisons(text, "t.cpp"))
+    found.push_back(u.name + "@" + u.where);
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{"hole@t.cpp:2", "shotgun_powerUP@t.cpp:3", "wall@t.cpp:1"}));
+  EXPECT_EQ(found,
+            (std::vector<std::string>{"hole@t.cpp:2", "shotgun_powerUP@t.cpp:3", "wall@t.cpp:1"}));
 }
 
 TEST(ContentNames, TheGameComparesKindsOnlyThroughTheKindsHeader) {
@@ -243,7 +246,8 @@ TEST(ContentNames, KindsOfTheHeaderAreTheListedKinds) {
   const std::string code = without_comments(read_file(header));
   const std::regex constant(R"(inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*"([^"]*)\")");
   std::set<std::string> in_header;
-  for (auto it = std::sregex_iterator(code.begin(), code.end(), constant); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), constant);
+       it != std::sregex_iterator(); ++it) {
     const std::string id = (*it)[1].str(), value = (*it)[2].str();
     EXPECT_EQ(id, value) << "a kind's constant is named as its content name";
     EXPECT_TRUE(grimstep::is_content_name(ContentKind::object_kind, value) ||

@@ -236,7 +236,7 @@ TEST_F(LevelServicesTest, RoomProbeFindsTheNearestWallEachWayWithinTenCells) {
   };
   const Vec3 at{10, 0, 10};
   wall({13, 0, 10}).life_enable = false;
-  wall({16, 0, 10});  // behind the nearer one
+  wall({16, 0, 10});                                   // behind the nearer one
   place("door_block", {10, 0, 13}).room_bound = true;  // closes the room, but no way in
   way_in("door", {13, 0, 12});
   way_in("gate", {7, 0, 10});

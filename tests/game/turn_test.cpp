@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board_world.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/content_loader.h"
@@ -32,7 +33,6 @@
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"
-#include "board_world.h"
 
 namespace grimstep {
 namespace {
