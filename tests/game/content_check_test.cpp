@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "engine/templates.h"
 #include "engine/world.h"
 #include "game/content_names.h"
+#include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/color_theme.h"
 #include "game/game_types.h"
@@ -222,6 +225,36 @@ TEST_F(GameContentTest, WallsAndDoorsCarryTheirPartInAHidersRoom) {
     EXPECT_EQ(o->room_opening, want.opening);
     EXPECT_EQ(o->room_opening_if_breakable, want.opening_if_breakable);
   }
+}
+
+// The code addresses the hero's items by hero_item and finds them by their
+// content names: the hero's slots and every pick-up must use those names.
+TEST_F(GameContentTest, TheHeroAndThePickupsNameItemsAsTheCodeDoes) {
+  const eng::Object* hero_template = world.templates().find("hero");
+  const auto* h = hero_template ? hero_template->get_component<grimstep::hero>() : nullptr;
+  ASSERT_NE(h, nullptr);
+  std::vector<std::optional<grimstep::hero_item>> slots;
+  for (const auto& it : h->items) slots.push_back(it.kind());
+  EXPECT_EQ(slots, (std::vector<std::optional<grimstep::hero_item>>{
+                       grimstep::hero_item::shotgun, grimstep::hero_item::grenade,
+                       grimstep::hero_item::jetpack}))
+      << "the HUD's slots in order";
+
+  int pickups = 0;
+  for (const std::string& name : world.templates().names()) {
+    const auto* o = world.templates().find(name)->get_component<grimstep::obj>();
+    if (!o || o->pickup.item.empty()) continue;
+    SCOPED_TRACE(name);
+    ++pickups;
+    const std::string& gift = o->pickup.item;
+    const auto which = grimstep::item_named(gift);
+    EXPECT_TRUE(which || gift == grimstep::kind::health || gift == grimstep::kind::coin) << gift;
+    if (!o->pickup.power_up.empty()) {
+      ASSERT_TRUE(which) << "a power-up belongs to an item";
+      EXPECT_EQ(o->pickup.power_up, grimstep::power_up_name(*which));
+    }
+  }
+  EXPECT_EQ(pickups, 8) << "coin, health, three items and their power-ups";
 }
 
 }  // namespace
