@@ -16,8 +16,8 @@
 #include "engine/object.h"
 #include "engine/templates.h"
 #include "engine/world.h"
-#include "game/content_names.h"
 #include "game/actors/hero.h"
+#include "game/content_names.h"
 #include "game/core/G.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
@@ -235,9 +235,9 @@ TEST_F(GameContentTest, TheHeroAndThePickupsNameItemsAsTheCodeDoes) {
   ASSERT_NE(h, nullptr);
   std::vector<std::optional<grimstep::hero_item>> slots;
   for (const auto& it : h->items) slots.push_back(it.kind());
-  EXPECT_EQ(slots, (std::vector<std::optional<grimstep::hero_item>>{
-                       grimstep::hero_item::shotgun, grimstep::hero_item::grenade,
-                       grimstep::hero_item::jetpack}))
+  EXPECT_EQ(slots, (std::vector<std::optional<grimstep::hero_item>>{grimstep::hero_item::shotgun,
+                                                                    grimstep::hero_item::grenade,
+                                                                    grimstep::hero_item::jetpack}))
       << "the HUD's slots in order";
 
   int pickups = 0;
