@@ -298,7 +298,8 @@ void bind_action(ActionCall& call, const ActionText& a, LoadContext& ctx) {
 
 const FieldInfo* RecordInfo::field(std::string_view n) const {
   for (const FieldInfo& f : fields)
-    if (f.name == n) return &f;
+    if (f.name == n || std::find(f.aliases.begin(), f.aliases.end(), n) != f.aliases.end())
+      return &f;
   return nullptr;
 }
 
@@ -310,9 +311,15 @@ const MethodInfo* RecordInfo::method(std::string_view n) const {
 
 void RecordInfo::read(void* self, const ContentValue& v, LoadContext& ctx) const {
   if (v.kind != ContentValue::Kind::Object) fail_type(v, ctx, "an object of fields");
+  std::vector<const FieldInfo*> given;
   for (const auto& [key, value] : v.members) {
     const FieldInfo* f = field(key);
     if (!f) ctx.fail(value.line, "unknown field '" + key + "'" + (name.empty() ? "" : " of '" + name + "'"));
+    // The parser already refuses a repeated key; this catches a field given
+    // under its name and an old name at once.
+    if (std::find(given.begin(), given.end(), f) != given.end())
+      ctx.fail(value.line, "field '" + f->name + "' given twice (as '" + key + "')");
+    given.push_back(f);
     FieldContext field_ctx(ctx, key);
     within_field(key, [&] { f->read(self, value, field_ctx); });
   }

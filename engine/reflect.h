@@ -53,6 +53,9 @@ class RefRemap {
 
 struct FieldInfo {
   std::string name;
+  // Earlier names of the field: files written before a rename still load
+  // into it.
+  std::vector<std::string> aliases;
   std::function<void(void* self, const ContentValue&, LoadContext&)> read;
   std::function<void(void* self, const RefRemap&)> remap;  // empty: holds no references
 };
@@ -68,6 +71,7 @@ struct RecordInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 
+  // The field of that name or of that earlier name.
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
   // Reads a content object of field values; unknown names are errors.
@@ -310,6 +314,13 @@ class Reflector {
     return *this;
   }
 
+  // Gives the field added last an earlier name, so that a content name can be
+  // renamed without breaking the files that still use the old one.
+  Reflector& alias(const char* old_name) {
+    info_.fields.back().aliases.emplace_back(old_name);
+    return *this;
+  }
+
   template <class R, class C>
     requires std::is_base_of_v<C, T>
   Reflector& method(const char* name, R (C::*fn)()) {
@@ -336,7 +347,7 @@ class Reflector {
     // The base's accessors expect a B*; adjust the pointer on the way in.
     auto as_base = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
     for (const FieldInfo& f : record_info<B>().fields) {
-      FieldInfo fi{f.name, nullptr, nullptr};
+      FieldInfo fi{f.name, f.aliases, nullptr, nullptr};
       fi.read = [read = f.read, as_base](void* self, const ContentValue& v, LoadContext& ctx) {
         read(as_base(self), v, ctx);
       };

@@ -15,7 +15,9 @@
 #include "engine/templates.h"
 #include "engine/world.h"
 #include "game/content_names.h"
+#include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/obj.h"
 #include "game/game_types.h"
 
 namespace grimstep {
@@ -88,6 +90,12 @@ class Provided {
         return c && !c->empty() ? "" : "no curve of the game manager";
       }
       case ContentKind::ui_group: return has_screen_group(name) ? "" : "no screen group";
+      case ContentKind::object_kind:
+        return template_of_kind(n.name) ? "" : "no template's obj or Fobj has it";
+      case ContentKind::kind_to_come: {
+        const std::string* t = template_of_kind(n.name);
+        return t ? "template \"" + *t + "\" has it now: list it as a kind" : "";
+      }
     }
     return "unknown kind";
   }
@@ -120,8 +128,22 @@ class Provided {
     return false;
   }
 
+  // The name of the first template carrying an obj or Fobj of that kind
+  // anywhere in its tree; nullptr when none does.
+  const std::string* template_of_kind(std::string_view kind) const {
+    for (const std::string& t : template_names_)
+      if (any_object(*world_.templates().find(t), [&](const eng::Object& o) {
+            const obj* g = o.get_component<obj>();
+            const Fobj* f = o.get_component<Fobj>();
+            return (g && g->name == kind) || (f && f->name == kind);
+          }))
+        return &t;
+    return nullptr;
+  }
+
   eng::World& world_;
   G* game_;
+  std::vector<std::string> template_names_ = world_.templates().names();
 };
 
 struct MainScene {

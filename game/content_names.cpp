@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/kinds.h"
+
 namespace grimstep {
 
 namespace {
@@ -122,6 +124,29 @@ constexpr std::array kNames = {
     ContentName{ui_group, "pause"},  // the pause button
     ContentName{ui_group, "rate_game_1"},
     ContentName{ui_group, "select_hero"},  // the character select, also from the finish screen's offer
+
+    // Object kinds: the names of grid and floor objects that the code
+    // compares, carried by the templates of these things.
+    ContentName{object_kind, kind::hero},
+    ContentName{object_kind, kind::ene},
+    ContentName{object_kind, kind::victim},
+    ContentName{object_kind, kind::wall},
+    ContentName{object_kind, kind::box},
+    ContentName{object_kind, kind::door},
+    ContentName{object_kind, kind::coin},
+    ContentName{object_kind, kind::health},
+    ContentName{object_kind, kind::evacuation_point},
+    // Kinds whose templates come with the hazards, batteries and bosses.
+    ContentName{kind_to_come, kind::fake_victim},
+    ContentName{kind_to_come, kind::battery},
+    ContentName{kind_to_come, kind::ground_block},
+    ContentName{kind_to_come, kind::hole},
+    ContentName{kind_to_come, kind::bodypart},
+    ContentName{kind_to_come, kind::mine},
+    ContentName{kind_to_come, kind::burning_place},
+    ContentName{kind_to_come, kind::broken_place},
+    ContentName{kind_to_come, kind::battery_place},
+    ContentName{kind_to_come, kind::charging_place},
 };
 
 }  // namespace
@@ -133,6 +158,8 @@ std::string_view content_kind_name(ContentKind kind) {
     case template_object: return "template";
     case curve: return "curve";
     case ui_group: return "ui_group";
+    case object_kind: return "kind";
+    case kind_to_come: return "kind_to_come";
   }
   return "?";
 }

@@ -12,11 +12,23 @@
 
 namespace grimstep {
 
-// The kinds of content reached by name.
-enum class ContentKind { sound, effect, template_object, curve, ui_group };
+// The kinds of content reached by name. An object kind is the name of a grid
+// or floor object (game/core/kinds.h) that some template carries; a kind to
+// come is one the code already tells apart but whose templates arrive with a
+// later part of the game, and which no template may carry yet (so that it is
+// listed as an object kind, and checked, once one does).
+enum class ContentKind {
+  sound,
+  effect,
+  template_object,
+  curve,
+  ui_group,
+  object_kind,
+  kind_to_come
+};
 
 // The kind's word in the check's report: "sound", "effect", "template",
-// "curve" or "ui_group".
+// "curve", "ui_group", "kind" or "kind_to_come".
 std::string_view content_kind_name(ContentKind kind);
 
 struct ContentName {

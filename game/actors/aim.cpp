@@ -10,6 +10,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -33,7 +34,10 @@ bool queue_idle() { return G::EV && G::EV->EVS.empty(); }
 }  // namespace
 
 void aim::_chain_part::reflect(eng::Reflector<_chain_part>& r) {
-  r.field("T", &_chain_part::T).field("G", &_chain_part::G).field("SC", &_chain_part::SC).field("MR", &_chain_part::MR);
+  r.field("T", &_chain_part::T)
+      .field("G", &_chain_part::marker)
+      .field("SC", &_chain_part::SC)
+      .field("MR", &_chain_part::MR);
 }
 
 void aim::_chain::reflect(eng::Reflector<_chain>& r) { r.field("GO", &_chain::GO); }
@@ -54,8 +58,8 @@ void aim::reflect(eng::Reflector<aim>& r) {
 bool aim::reloading() const {
   if (npc <= 0 || !G::GAME) return false;
   const hero* h = G::GAME->level.heroS.get();
-  if (!h || h->cur_item < 0 || h->cur_item >= static_cast<int>(h->items.size())) return false;
-  return h->items[h->cur_item].count <= 0;
+  const hero::_item* it = h ? h->current_item() : nullptr;
+  return it && it->count <= 0;
 }
 
 void aim::restart() {
@@ -117,7 +121,7 @@ void aim::set_col(_chain_part& part, bool enabled) {
 }
 
 void aim::set_marker_shown(_chain_part& part, bool shown) {
-  if (part.G) part.G->set_active(shown);
+  if (part.marker) part.marker->set_active(shown);
 }
 
 void aim::show_aim() {
@@ -154,7 +158,7 @@ void aim::update_aim(bool only_active) {
         bool ok = false;
         if (o->npc == npc) {
           ok = force_aim || only_empty_grid;
-        } else if (o->name != "wall") {
+        } else if (o->name != kind::wall) {
           target = true;
           ok = true;
         } else {
@@ -188,7 +192,7 @@ void aim::update_aim(bool only_active) {
       if (target && !reload) {
         set_col(part, true);
         set_marker_shown(part, true);
-        if (o && (o->aim_block || o->name == "wall")) open = false;
+        if (o && (o->aim_block || o->name == kind::wall)) open = false;
       } else {
         set_col(part, false);
         set_marker_shown(part, !force_aim);
@@ -202,7 +206,7 @@ bool aim::check_aimed(const eng::Object* Target) {
   if (!game || !Target) return false;
   for (const _chain& line : chain)
     for (const _chain_part& part : line.GO) {
-      if (!part.G || !part.G->active_self() || !part.T) continue;
+      if (!part.marker || !part.marker->active_self() || !part.T) continue;
       const obj* o = game->get_obj(part.T->position());
       if (o && o->object() == Target) return true;
     }
@@ -213,16 +217,14 @@ const aim::_chain_part* aim::part_of(const eng::Object* hit) const {
   if (!hit) return nullptr;
   for (const _chain& line : chain)
     for (const _chain_part& part : line.GO)
-      if (part.T.get() == hit || part.G.get() == hit) return &part;
+      if (part.T.get() == hit || part.marker.get() == hit) return &part;
   return nullptr;
 }
 
 void EV_show_aims(events& ev) {
   const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
-  if (h && h->cur_item >= 0 && h->cur_item < static_cast<int>(h->items.size())) {
-    const hero::_item& it = h->items[h->cur_item];
-    if (it.AIM && it.enable) it.AIM->show_aim();
-  }
+  if (const hero::_item* it = h ? h->current_item() : nullptr; it && it->AIM && it->enable)
+    it->AIM->show_aim();
   ev.next_EV();
 }
 

@@ -28,7 +28,7 @@ class aim : public eng::Behaviour<aim> {
   // One marker of a line.
   struct _chain_part {
     eng::Ref<eng::Object> T;            // stands on the part's cell
-    eng::Ref<eng::Object> G;            // the visible marker
+    eng::Ref<eng::Object> marker;       // the visible marker (content name "G")
     eng::Ref<eng::SphereCollider> SC;   // the tappable hit area; may be absent
     eng::Ref<eng::Renderer> MR;         // the marker's renderer
 

@@ -8,6 +8,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/progress/level.h"
 
@@ -36,9 +37,9 @@ void report_to_boss2(G& game, eng::Vec3 pos) {
 void set_off_floor(G& game, eng::Vec3 cell) {
   Fobj* floor = game.get_Fobj(cell);
   if (!floor) return;
-  if (floor->name == "broken_place") {
+  if (floor->name == kind::broken_place) {
     floor->check = true;
-  } else if (floor->name == "mine" && !floor->check) {
+  } else if (floor->name == kind::mine && !floor->check) {
     if (G::EV) G::EV->add_EV_mine_bang(floor->object());
     floor->check = true;
   }
@@ -60,7 +61,7 @@ void push(G& game, obj& o, eng::Vec3 dir, blast_result& out) {
   const eng::Vec3 next = o.Vto + dir;
   if (game.out_of_world(next)) return;
   const obj* behind = game.get_obj(next, &o);
-  const bool onto_hole = behind && o.name == "ground_block" && behind->name == "hole";
+  const bool onto_hole = behind && o.name == kind::ground_block && behind->name == kind::hole;
   if (behind && !onto_hole) return;
   o.Vfrom = o.Vto;
   o.Vto = next;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
@@ -51,22 +52,31 @@ constexpr Stock kStoryShotgun{2, 2};
 constexpr Stock kStoryGrenade{0, 2};
 constexpr Stock kStoryJetpack{0, 1};
 
-void set_stock(hero& h, const std::string& name, Stock s) {
-  if (hero::_item* it = h.item(name)) {
+void set_stock(hero& h, std::string_view name, Stock s) {
+  const std::optional<hero_item> which = item_named(name);
+  if (hero::_item* it = which ? h.item(*which) : nullptr) {
     it->count = s.count;
     it->maxcount = s.maxcount;
   }
 }
 
 // The HUD icon of an item: the game screen's button for it.
-eng::Object* hud_icon(const std::string& item_name) {
+eng::Object* hud_icon(std::optional<hero_item> which) {
   const nui* ui = G::NUI;
-  if (!ui) return nullptr;
-  const eng::Ref<eng::Button>* button = item_name == "shotgun"   ? &ui->it_shotgun
-                                        : item_name == "grenade" ? &ui->it_grenade
-                                        : item_name == "jetpack" ? &ui->it_jetpack
-                                                                 : nullptr;
-  return button && *button ? (*button)->object() : nullptr;
+  if (!ui || !which) return nullptr;
+  const eng::Ref<eng::Button>* button = nullptr;
+  switch (*which) {
+    case hero_item::shotgun:
+      button = &ui->it_shotgun;
+      break;
+    case hero_item::grenade:
+      button = &ui->it_grenade;
+      break;
+    case hero_item::jetpack:
+      button = &ui->it_jetpack;
+      break;
+  }
+  return *button ? (*button)->object() : nullptr;
 }
 
 eng::Object* first_child(eng::Object* o) { return o && o->child_count() > 0 ? o->child(0) : nullptr; }
@@ -86,7 +96,8 @@ void show_power_up(hero::_item& it) {
 
 // The icon's highlight and button: usable while stocked; the empty shotgun
 // stays usable, marked red.
-void show_stock(const hero::_item& it, bool is_shotgun_slot, bool selected) {
+void show_stock(const hero::_item& it, bool selected) {
+  const bool is_shotgun_slot = it.kind() == hero_item::shotgun;
   eng::Object* label = it.indicator->object();
   eng::Object* icon = label->parent();
   eng::Object* highlight_node = first_child(label);
@@ -147,14 +158,19 @@ void hero::reflect(eng::Reflector<hero>& r) {
       .method("veloc_anim", &hero::veloc_anim);
 }
 
-int hero::item_I(const std::string& name) const {
-  const auto it = std::find_if(items.begin(), items.end(), [&](const _item& i) { return i.name == name; });
+int hero::item_index(hero_item which) const {
+  const auto it =
+      std::find_if(items.begin(), items.end(), [&](const _item& i) { return i.kind() == which; });
   return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
-hero::_item* hero::item(const std::string& name) {
-  const int i = item_I(name);
+const hero::_item* hero::item(hero_item which) const {
+  const int i = item_index(which);
   return i < 0 ? nullptr : &items[i];
+}
+
+hero::_item* hero::item(hero_item which) {
+  return const_cast<_item*>(std::as_const(*this).item(which));
 }
 
 const hero::_item* hero::current_item() const {
@@ -163,8 +179,8 @@ const hero::_item* hero::current_item() const {
 
 hero::_item* hero::current_item() { return const_cast<_item*>(std::as_const(*this).current_item()); }
 
-void hero::add_item_count(const std::string& name, int count) {
-  _item* it = item(name);
+void hero::add_item_count(hero_item which, int count) {
+  _item* it = item(which);
   if (!it) return;
   it->count = std::min(it->count + count, it->maxcount);
   if (count < 0 && it->modifer_count > 0 && --it->modifer_count == 0) it->modifer = "";
@@ -172,27 +188,27 @@ void hero::add_item_count(const std::string& name, int count) {
 }
 
 template <class F>
-void hero::set_item_field(const std::string& name, F set) {
-  if (_item* it = item(name)) {
+void hero::set_item_field(hero_item which, F set) {
+  if (_item* it = item(which)) {
     set(*it);
     update_indicators();
   }
 }
 
-void hero::set_item_enable(const std::string& name, bool enable) {
-  set_item_field(name, [&](_item& it) { it.enable = enable; });
+void hero::set_item_enable(hero_item which, bool enable) {
+  set_item_field(which, [&](_item& it) { it.enable = enable; });
 }
 
-void hero::set_item_count(const std::string& name, int count) {
-  set_item_field(name, [&](_item& it) { it.count = count; });
+void hero::set_item_count(hero_item which, int count) {
+  set_item_field(which, [&](_item& it) { it.count = count; });
 }
 
-void hero::set_item_modifer_count(const std::string& name, int modifer_count) {
-  set_item_field(name, [&](_item& it) { it.modifer_count = modifer_count; });
+void hero::set_item_modifer_count(hero_item which, int modifer_count) {
+  set_item_field(which, [&](_item& it) { it.modifer_count = modifer_count; });
 }
 
-void hero::set_item_MAXcount(const std::string& name, int maxcount) {
-  set_item_field(name, [&](_item& it) { it.maxcount = maxcount; });
+void hero::set_item_MAXcount(hero_item which, int maxcount) {
+  set_item_field(which, [&](_item& it) { it.maxcount = maxcount; });
 }
 
 void hero::update_indicators() {
@@ -203,13 +219,13 @@ void hero::update_indicators() {
       if (icon) icon->set_active(false);
       continue;
     }
-    if (infinity_GUN_powerUP && it.name == "shotgun") {
+    if (infinity_GUN_powerUP && it.kind() == hero_item::shotgun) {
       it.modifer_count = kInfiniteShotgunUses;
-      it.modifer = "shotgun_powerUP";
+      it.modifer = power_up_name(hero_item::shotgun);
     }
     if (icon) icon->set_active(true);
     show_power_up(it);
-    if (it.indicator) show_stock(it, i == 0, static_cast<int>(i) == cur_item);
+    if (it.indicator) show_stock(it, static_cast<int>(i) == cur_item);
   }
   // The on-screen controls are placed again here once the settings screens exist.
   stay_anim();
@@ -251,7 +267,7 @@ void hero::copy_aim(_item& it) {
 }
 
 void hero::link_hud_texts(_item& it) {
-  eng::Object* label = first_child(hud_icon(it.name));
+  eng::Object* label = first_child(hud_icon(it.kind()));
   if (!label) return;
   it.indicator = text_on(label);
   it.modiferT = text_on(first_child(second_child(label)));
@@ -283,7 +299,8 @@ void hero::apply_level_stock() {
   if (stock.max_life >= 0) max_life = stock.max_life;
   if (OBJ) OBJ->life = stock.life >= 0 ? stock.life : max_life;
   for (const _stock_item& given : stock.items) {
-    _item* it = item(given.name);
+    const std::optional<hero_item> which = item_named(given.name);
+    _item* it = which ? item(*which) : nullptr;
     if (!it) {
       world().log().line("the level's stock names no item '" + given.name + "'");
       continue;
@@ -303,19 +320,22 @@ void hero::start_phase() {
 
 void hero::end_phase() {
   hit_door = false;
-  if (items.empty()) return;
-  _item& gun = items[0];
-  if (gun.skip_reload) {
-    gun.skip_reload = false;
-  } else if (gun.count < gun.maxcount) {
+  _item* gun = item(hero_item::shotgun);
+  if (!gun) return;
+  if (gun->skip_reload) {
+    gun->skip_reload = false;
+  } else if (gun->count < gun->maxcount) {
     if (G::GAME) G::GAME->play_sound("load_gun", true, true);
-    add_item_count(gun.name, 1);
+    add_item_count(hero_item::shotgun, 1);
   }
 }
 
 // ---- frames
 
-bool hero::without_gun() const { return cur_item == 0 && !items.empty() && !items[0].enable; }
+bool hero::without_gun() const {
+  const _item* gun = item(hero_item::shotgun);
+  return gun && current_item() == gun && !gun->enable;
+}
 
 float hero::standing_frame() const {
   if (without_gun()) return kNoGunStayFrame;

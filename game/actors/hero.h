@@ -5,12 +5,14 @@
 // the HUD's item counters current, reloads the shotgun at the end of every
 // turn and shows the hero's frames while it walks and slides.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/curve.h"
 #include "engine/ref.h"
+#include "game/core/kinds.h"
 
 namespace eng {
 class Object;
@@ -47,6 +49,8 @@ class hero : public eng::Behaviour<hero> {
     std::string select_sound;
 
     static void reflect(eng::Reflector<_item>& r);
+    // Which item this entry is, from its content name; nothing for another name.
+    std::optional<hero_item> kind() const { return item_named(name); }
   };
 
   // The stock a level gives its hero on top of the story's or the daily's:
@@ -85,21 +89,24 @@ class hero : public eng::Behaviour<hero> {
 
   static void reflect(eng::Reflector<hero>& r);
 
-  // Index of the first item of that name; -1 when there is none.
-  int item_I(const std::string& name) const;
-  // The first item of that name, or nullptr.
-  _item* item(const std::string& name);
+  // Code addresses an item by its hero_item; `items` keeps them in the order
+  // of the HUD's slots (cur_item, the number keys), which is all an index means.
+  // The slot of the item; -1 when the hero lacks it.
+  int item_index(hero_item which) const;
+  // The item, or nullptr when the hero lacks it.
+  _item* item(hero_item which);
+  const _item* item(hero_item which) const;
   // The selected item, or nullptr when cur_item names none.
   _item* current_item();
   const _item* current_item() const;
-  // Adds to the named item's stock up to its capacity; a negative count is a
+  // Adds to the item's stock up to its capacity; a negative count is a
   // use, which also spends one use of the power-up.
-  void add_item_count(const std::string& name, int count);
-  // Each sets one field of the named item, unclamped, and refreshes the HUD.
-  void set_item_enable(const std::string& name, bool enable);
-  void set_item_count(const std::string& name, int count);
-  void set_item_modifer_count(const std::string& name, int modifer_count);
-  void set_item_MAXcount(const std::string& name, int maxcount);
+  void add_item_count(hero_item which, int count);
+  // Each sets one field of the item, unclamped, and refreshes the HUD.
+  void set_item_enable(hero_item which, bool enable);
+  void set_item_count(hero_item which, int count);
+  void set_item_modifer_count(hero_item which, int modifer_count);
+  void set_item_MAXcount(hero_item which, int maxcount);
   // Gives the hero the level's own stock (`stock`), over the start's and the
   // level's item switches; run when the level is prepared.
   void apply_level_stock();
@@ -133,7 +140,7 @@ class hero : public eng::Behaviour<hero> {
   bool without_gun() const;
   void show_frame(float frame);
   template <class F>
-  void set_item_field(const std::string& name, F set);
+  void set_item_field(hero_item which, F set);
 };
 
 }  // namespace grimstep

@@ -1,5 +1,6 @@
 #include "game/actors/hero_attack.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/object.h"
@@ -8,6 +9,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 
@@ -34,8 +36,8 @@ constexpr eng::Vec3 kBurnGlow{0.05f, 1.75f, 0.3f};
 constexpr eng::Vec3 kBurnFlame{0.05f, 1, 0.3f};
 constexpr eng::Vec3 kJetpackLift{0, 1, 1};
 
-bool powered(const hero::_item& it, const char* power_up) {
-  return it.modifer == power_up && it.modifer_count > 0;
+bool powered(const hero::_item& it, hero_item which) {
+  return it.modifer == power_up_name(which) && it.modifer_count > 0;
 }
 
 // What a frame of the attack needs: the game, the hero, its body and the
@@ -70,8 +72,8 @@ bool knock_away(G& game, const obj& body, obj& o) {
 void shoot(Attack& a, eng::Vec3 at) {
   G& game = a.game;
   game.add_effect("gilz", a.body.object()->position() + kAbove, 1);
-  if (!a.h.items.empty()) a.h.items[0].skip_reload = true;
-  const bool power_up = powered(a.item, "shotgun_powerUP");
+  if (hero::_item* gun = a.h.item(hero_item::shotgun)) gun->skip_reload = true;
+  const bool power_up = powered(a.item, hero_item::shotgun);
   obj* o = game.get_obj(at);
   if (o && o->life_enable) {
     if (power_up) {
@@ -95,16 +97,16 @@ void shoot(Attack& a, eng::Vec3 at) {
       o->skip_burning_dmg = true;
     }
   }
-  a.h.add_item_count("shotgun", -1);
+  a.h.add_item_count(hero_item::shotgun, -1);
 }
 
 // A grenade lands on the target cell: an explosion, or the power-up's poison.
 void throw_grenade(Attack& a, eng::Vec3 at) {
-  if (powered(a.item, "grenade_powerUP"))
+  if (powered(a.item, hero_item::grenade))
     a.ev.add_EV_eye_poison(at, true);
   else
     a.ev.add_EV_bang(at, true);
-  a.h.add_item_count("grenade", -1);
+  a.h.add_item_count(hero_item::grenade, -1);
   if (const hero::_item* it = a.h.current_item(); it && it->count < 1) a.game.set_hero_item(0);
 }
 
@@ -115,7 +117,7 @@ void fire(Attack& a, bool shotgun) {
   if (a.crossed(kFireSound)) {
     if (!shotgun)
       game.play_sound("throwing", true, false);
-    else if (powered(a.item, "shotgun_powerUP"))
+    else if (powered(a.item, hero_item::shotgun))
       game.play_sound("shotgun_fire_pup", true, false);
     else
       game.play_sound("shotgun_fire", true, false);
@@ -148,7 +150,7 @@ void fly(Attack& a) {
     game.grid_lift_obj(&body);
     body.Vto = rec->V;
   }
-  if (powered(a.item, "jetpack_powerUP") && rec->phase > kSmashFrom) {
+  if (powered(a.item, hero_item::jetpack) && rec->phase > kSmashFrom) {
     rec->phase = 1;
     game.cam_shake = kSmashShake;
     game.add_effect("bang_wave", body.Vto + eng::Vec3{0, 2, 0}, 1);
@@ -165,7 +167,7 @@ void fly(Attack& a) {
   }
   if (phase < 1) return;
   body.pos2(rec->V);
-  a.h.add_item_count("jetpack", -1);
+  a.h.add_item_count(hero_item::jetpack, -1);
   if (const hero::_item* it = a.h.current_item(); it && it->count < 1) game.set_hero_item(0);
   body.switch_stretch = 1;
   a.ev.next_EV();
@@ -198,10 +200,11 @@ void EV_hero_attak(events& ev) {
   Attack a{ev, *game, *h, *body, *it, p0, rec->phase};
   face(*body, rec->V);
   if (body->AUV) body->AUV->setframe(it->use.evaluate(rec->phase));
-  if (it->name == "jetpack")
+  const std::optional<hero_item> which = it->kind();
+  if (which == hero_item::jetpack)
     fly(a);
-  else if (it->name == "shotgun" || it->name == "grenade")
-    fire(a, it->name == "shotgun");
+  else if (which == hero_item::shotgun || which == hero_item::grenade)
+    fire(a, which == hero_item::shotgun);
   else
     ev.next_EV();
 }

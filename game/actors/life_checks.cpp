@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -49,7 +50,7 @@ void removal_pass(G& game, events& ev, bool last) {
     obj* o = ref.get();
     if (!o || !dead(*o) || o->object()->destroy_pending() || o->bang_on_death != last) continue;
     if (last) queue_blast(game, ev, *o);
-    wall_fell = wall_fell || o->name == "wall";
+    wall_fell = wall_fell || o->name == kind::wall;
     remove(game, *o);
   }
   if (!wall_fell) return;

@@ -8,6 +8,7 @@
 #include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -58,7 +59,7 @@ void EV_all_victim_allert(events& ev) {
   bool any = false;
   for (const eng::Ref<obj>& ref : game->level.ENE_TARGETS) {
     obj* o = ref.get();
-    if (!o || (o->name != "victim" && o->name != "fake_victim")) continue;
+    if (!o || (o->name != kind::victim && o->name != kind::fake_victim)) continue;
     game->add_effect("blue_alarm", o->object()->position() + kAlarmMark, 1);
     o->switch_stretch = 1;
     any = true;

@@ -4,19 +4,13 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/progress/check_point.h"
 
 namespace grimstep {
 
 namespace {
-
-constexpr const char* kMine = "mine";
-constexpr const char* kBurningPlace = "burning_place";
-constexpr const char* kBrokenPlace = "broken_place";
-constexpr const char* kBatteryPlace = "battery_place";
-constexpr const char* kChargingPlace = "charging_place";
-constexpr const char* kEvacuationPoint = "evacuation_point";
 
 // An evacuation point without targets shows its first child this many frames after it starts.
 constexpr int kEvacuationRevealFrames = 5;
@@ -38,25 +32,25 @@ void Fobj::reflect(eng::Reflector<Fobj>& r) {
 
 void Fobj::on_start() {
   register_in_level();
-  if (name == kEvacuationPoint) start_evacuation_point();
-  if (name == kBurningPlace) start_burning_place();
+  if (name == kind::evacuation_point) start_evacuation_point();
+  if (name == kind::burning_place) start_burning_place();
 }
 
 void Fobj::register_in_level() {
   G* game = G::GAME;
   if (!game) return;
   G::_level& lv = game->level;
-  if (name == kBrokenPlace) {
+  if (name == kind::broken_place) {
     lv.BROKEN_PLACE.emplace_back(this);
-  } else if (name == kBatteryPlace) {
+  } else if (name == kind::battery_place) {
     lv.BATTERYPS.emplace_back(this);
-  } else if (name == kChargingPlace) {
+  } else if (name == kind::charging_place) {
     lv.CHARGINGPS.emplace_back(this);
-  } else if (name == kMine) {
+  } else if (name == kind::mine) {
     lv.MINES.emplace_back(this);
     lv.XEV_MINES = true;
     if (phaseL > 0 && game->hooks.show_mine_mesh) game->hooks.show_mine_mesh(*this);
-  } else if (name == kBurningPlace) {
+  } else if (name == kind::burning_place) {
     lv.BURNING_PLACE.emplace_back(this);
   }
   add_once(lv.FOBJS, this);
@@ -79,10 +73,10 @@ void Fobj::start_burning_place() {
 }
 
 void Fobj::on_update() {
-  if (name == kEvacuationPoint) {
+  if (name == kind::evacuation_point) {
     if (phaseL > 0 && --phaseL == 0 && object()->child_count() > 0)
       object()->child(0)->set_active(true);
-  } else if (name == kBurningPlace) {
+  } else if (name == kind::burning_place) {
     ++phaseL;
     if (AUV && static_cast<int>(AUV->frame) == kLitFrame && phaseL >= kFireEveryFrames) {
       phaseL = 0;
@@ -96,16 +90,16 @@ void Fobj::on_destroy() {
   G* game = G::GAME;
   if (!game) return;
   G::_level& lv = game->level;
-  if (name == kBurningPlace) {
+  if (name == kind::burning_place) {
     remove_from(lv.BURNING_PLACE, this);
     game->check_XEV_BURNING_PLACE();
-  } else if (name == kChargingPlace) {
+  } else if (name == kind::charging_place) {
     remove_from(lv.CHARGINGPS, this);
-  } else if (name == kBrokenPlace) {
+  } else if (name == kind::broken_place) {
     remove_from(lv.BROKEN_PLACE, this);
-  } else if (name == kBatteryPlace) {
+  } else if (name == kind::battery_place) {
     remove_from(lv.BATTERYPS, this);
-  } else if (name == kMine) {
+  } else if (name == kind::mine) {
     remove_from(lv.MINES, this);
     game->check_XEV_MINES();
   }

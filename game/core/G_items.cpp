@@ -2,6 +2,7 @@
 // items, starting an item attack from a tapped marker, the aims' fades,
 // and what follows the hero's death.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
@@ -21,7 +23,9 @@ void G::select_hero_item_if_no_ev(const std::string& NAME) {
 }
 
 void G::select_hero_item(const std::string& NAME) {
-  if (const hero* h = level.heroS.get()) select_hero_item(h->item_I(NAME));
+  const hero* h = level.heroS.get();
+  if (const std::optional<hero_item> which = item_named(NAME); h && which)
+    select_hero_item(h->item_index(*which));
 }
 
 void G::select_hero_item(int I) {
@@ -64,7 +68,8 @@ void G::start_hero_attak(eng::Vec3 pos) {
   if (!EV) return;
   // The jetpack's turn leaves calm enemies be.
   if (const hero* h = level.heroS.get())
-    if (const hero::_item* it = h->current_item(); it && it->name == "jetpack") skip_AI_start = true;
+    if (const hero::_item* it = h->current_item(); it && it->kind() == hero_item::jetpack)
+      skip_AI_start = true;
   EV->add_EV_hero_attak(pos);
   start_turn();
   hide_aims();

@@ -24,6 +24,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/color_theme.h"
 #include "game/progress/level.h"
@@ -169,11 +170,11 @@ void G::prepare_level() {
   build_grid();
   if (PL) PL->set_global();
   if (h) {
-    const std::pair<const char*, bool> switches[] = {{"shotgun", script.enable_shotgun},
-                                                     {"grenade", script.enable_grenade},
-                                                     {"jetpack", script.enable_jetpack}};
-    for (const auto& [name, enable] : switches)
-      if (hero::_item* it = h->item(name)) it->enable = enable;
+    const std::pair<hero_item, bool> switches[] = {{hero_item::shotgun, script.enable_shotgun},
+                                                   {hero_item::grenade, script.enable_grenade},
+                                                   {hero_item::jetpack, script.enable_jetpack}};
+    for (const auto& [which, enable] : switches)
+      if (hero::_item* it = h->item(which)) it->enable = enable;
     h->apply_level_stock();
   }
   if (PL && PL->use_checkpoint) PL->load_checkpoint();

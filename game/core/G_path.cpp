@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -171,7 +172,7 @@ bool G::astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_wate
   // Fixed objects that block sight block, and so does water unless ignored.
   mark_cells(level.grid, [ignor_water](const obj& o) {
     return (o.aim_block && !o.moveable && !o.hide_from_get_obj) ||
-           (o.name == "hole" && !ignor_water);
+           (o.name == kind::hole && !ignor_water);
   });
   start->A = kStart;
   if (search_depth < 1) return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/level_events.h"
 #include "game/core/obj.h"
 #include "game/input/joystick.h"
@@ -45,8 +47,7 @@ constexpr float kAxisPick = 0.7f;
 // Where a pick-up's burst and the plus sign over it appear.
 constexpr eng::Vec3 kPickupBurst{0, 1, 0};
 constexpr eng::Vec3 kPlusSign{-0.45f, 1.1f, 0};
-// Ammunition a shotgun or its power-up brings.
-constexpr int kShotgunShells = 10;
+// Uses a power-up pick-up gives.
 constexpr int kPowerUpUses = 2;
 
 constexpr std::array<eng::Vec3, 4> kDirections{{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
@@ -127,26 +128,27 @@ void answer_debug_keys(G& game) {
 
 // ---- pick-ups
 
-// Gives the item its power-up: two more uses of the same one, or two uses
-// when another power-up was active.
-void take_power_up(hero& h, const std::string& item_name, const std::string& power_up, bool enable,
-                   int ammunition) {
-  hero::_item* it = h.item(item_name);
+// Gives the item the pick-up's power-up: two more uses of the same one, or
+// two uses when another power-up was active.
+void take_power_up(hero& h, hero_item which, const obj::_pickup& p) {
+  hero::_item* it = h.item(which);
   if (!it) return;
-  it->modifer_count = it->modifer == power_up ? it->modifer_count + kPowerUpUses : kPowerUpUses;
-  if (enable) it->enable = true;
-  h.add_item_count(item_name, ammunition);
-  it->modifer = power_up;
+  it->modifer_count = it->modifer == p.power_up ? it->modifer_count + kPowerUpUses : kPowerUpUses;
+  if (p.arm) it->enable = true;
+  h.add_item_count(which, p.amount);
+  it->modifer = p.power_up;
   h.update_indicators();
 }
 
-// Enables the item and adds to it when `room` says the hero can take more.
-template <class Room>
-bool restock(hero& h, const std::string& item_name, int amount, Room room) {
-  hero::_item* it = h.item(item_name);
-  if (!it || !room(*it)) return false;
-  it->enable = true;
-  h.add_item_count(item_name, amount);
+// Adds the pick-up's amount to the item when the hero can take more.
+bool restock(hero& h, hero_item which, const obj::_pickup& p) {
+  hero::_item* it = h.item(which);
+  if (!it) return false;
+  const bool room = (p.taken_while_disabled && !it->enable) ||
+                    (p.taken_below_capacity && it->count < it->maxcount);
+  if (!room) return false;
+  if (p.arm) it->enable = true;
+  h.add_item_count(which, p.amount);
   return true;
 }
 
@@ -154,42 +156,34 @@ bool restock(hero& h, const std::string& item_name, int amount, Room room) {
 // pick-up, or one the hero cannot take now (a full stock, a gun already
 // owned, full health), so that it stands like any other object.
 bool gain(hero& h, obj& body, const obj& o) {
-  const std::string& n = o.name;
-  if (n == "door") {
+  if (o.name == kind::door) {
     h.hit_door = true;
     return true;
   }
-  if (n == "shotgun_powerUP") {
-    take_power_up(h, "shotgun", n, false, kShotgunShells);
-    return true;
-  }
-  if (n == "grenade_powerUP" || n == "jetpack_powerUP") {
-    take_power_up(h, n == "grenade_powerUP" ? "grenade" : "jetpack", n, true, 0);
-    return true;
-  }
-  if (n == "grenade") return restock(h, n, 1, [](const hero::_item& i) { return i.count < i.maxcount; });
-  if (n == "jetpack")
-    return restock(h, n, 1, [](const hero::_item& i) { return !i.enable || i.count < i.maxcount; });
-  if (n == "shotgun") return restock(h, n, kShotgunShells, [](const hero::_item& i) { return !i.enable; });
-  if (n == "health") {
+  const obj::_pickup& p = o.pickup;
+  if (p.item == kind::health) {
     if (body.life >= h.max_life) return false;
-    ++body.life;
+    body.life = std::min(body.life + p.amount, h.max_life);
     return true;
   }
-  if (n == "coin") {
+  if (p.item == kind::coin) {
     // Keyed by the main level name, which is what the level start compares
     // with: a coin taken on a "_road" or "_end" variant stays taken.
     if (G::PL && G::GAME) G::PL->add_coin(o.Vstart, G::GAME->main_lvlname());
     return true;
   }
-  return false;
+  const std::optional<hero_item> which = item_named(p.item);
+  if (!which) return false;
+  if (p.power_up.empty()) return restock(h, *which, p);
+  take_power_up(h, *which, p);
+  return true;
 }
 
 // The hero collects or opens `o` on the cell `at`; false when `o` stays.
 bool collect(G& game, hero& h, obj& body, obj& o, eng::Vec3 at) {
   if (!gain(h, body, o)) return false;
   const eng::Vec3 where = o.object()->position();
-  if (o.name != "door") {
+  if (o.name != kind::door) {
     const std::string burst = "add_" + o.name;
     game.add_effect(burst, where + kPickupBurst, 1);
     game.add_effect("add_plus", where + kPlusSign, 1);
@@ -400,7 +394,7 @@ bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
     if (o->npc == 0) play_sound("move_obj", false, true);
   };
 
-  if (o->name == "ground_block" && e && e->name == "hole") {
+  if (o->name == kind::ground_block && e && e->name == kind::hole) {
     grid_lift_obj(o);
     o->Vto = Vto + d;
     start_moving();

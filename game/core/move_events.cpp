@@ -10,6 +10,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -40,7 +41,7 @@ bool near_camera(eng::Vec3 p) {
 void set_off(G& game, obj& o) {
   if (o.is_dynamite) o.is_dynamite->activate();
   for (const eng::Vec3 cell : {o.Vfrom, o.Vto})
-    if (Fobj* f = game.get_Fobj(cell); f && f->name == "broken_place") f->check = true;
+    if (Fobj* f = game.get_Fobj(cell); f && f->name == kind::broken_place) f->check = true;
 }
 
 // Mirrors a walker to face along x; moves along z keep the facing.
@@ -68,8 +69,8 @@ MotionFrame play_motion(events& ev, G& game, bool slide) {
     if (!o || o->Vto == o->Vfrom || (slide && !o->veloced)) continue;
     if (p0 == 0) {
       set_off(game, *o);
-      frame.step = frame.step || o->name == "hero" || o->name == "victim";
-      frame.squelch = frame.squelch || (o->name == "ene" && near_camera(o->Vto));
+      frame.step = frame.step || o->name == kind::hero || o->name == kind::victim;
+      frame.squelch = frame.squelch || (o->name == kind::ene && near_camera(o->Vto));
     }
     if (o->AUV) (slide ? o->veloc_anim : o->walk_anim).invoke();
     const eng::Curve& curve = slide        ? game.curves.phase_veloc

@@ -12,6 +12,7 @@
 #include "game/actors/ene.h"
 #include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/fx/AnimatedUV.h"
 
 namespace grimstep {
@@ -36,6 +37,15 @@ float world_yaw(const eng::Object& o) {
 
 }  // namespace
 
+void obj::_pickup::reflect(eng::Reflector<_pickup>& r) {
+  r.field("item", &_pickup::item)
+      .field("amount", &_pickup::amount)
+      .field("power_up", &_pickup::power_up)
+      .field("arm", &_pickup::arm)
+      .field("taken_while_disabled", &_pickup::taken_while_disabled)
+      .field("taken_below_capacity", &_pickup::taken_below_capacity);
+}
+
 void obj::reflect(eng::Reflector<obj>& r) {
   r.field("name", &obj::name)
       .field("hit_meshs", &obj::hit_meshs)
@@ -58,6 +68,10 @@ void obj::reflect(eng::Reflector<obj>& r) {
       .field("dead_trail", &obj::dead_trail)
       .field("dead_effect_y", &obj::dead_effect_y)
       .field("hero_hit_door", &obj::hero_hit_door)
+      .field("pickup", &obj::pickup)
+      .field("room_bound", &obj::room_bound)
+      .field("room_opening", &obj::room_opening)
+      .field("room_opening_if_breakable", &obj::room_opening_if_breakable)
       .field("shake_cam_on_death", &obj::shake_cam_on_death)
       .field("burnable", &obj::burnable)
       .field("burning", &obj::burning)
@@ -133,7 +147,7 @@ void obj::on_create() {
     lv.ALL_BNG_ON_DEATH.emplace_back(this);
     lv.XEV_ALL_BNG_ON_DEATH = true;
   }
-  if (eye_poison && name == "ene") lv.ENES_EYE.emplace_back(this);
+  if (eye_poison && name == kind::ene) lv.ENES_EYE.emplace_back(this);
   if (npc > 0) lv.ENE_TARGETS.emplace_back(this);
 }
 
@@ -213,7 +227,7 @@ void obj::on_destroy() {
   }
   if (npc > 0) remove_from(lv.ENE_TARGETS, this);
   if (hero_hit_door && lv.heroS) lv.heroS->hit_door = true;
-  if (eye_poison && name == "ene") remove_from(lv.ENES_EYE, this);
+  if (eye_poison && name == kind::ene) remove_from(lv.ENES_EYE, this);
   remove_from(lv.ALL_OBJS, this);
   if (dead) {
     if (!dead_effect.empty())

@@ -33,6 +33,21 @@ class wall;
 
 class obj : public eng::Behaviour<obj> {
  public:
+  // What the hero gains by walking into the object, from its template. An
+  // object whose `item` is empty is no pick-up.
+  struct _pickup {
+    std::string item;      // a hero item ("shotgun", "grenade", "jetpack"), "health" or "coin"
+    int amount = 1;        // added to the item's stock, or lives added up to the hero's cap
+    std::string power_up;  // the item's power-up it gives instead of stock, e.g. "grenade_powerUP"
+    bool arm = true;       // the item becomes usable
+    // When the hero can take more of an item; with neither, always (coins,
+    // power-ups). Lives are taken while below the cap.
+    bool taken_while_disabled = false;
+    bool taken_below_capacity = false;
+
+    static void reflect(eng::Reflector<_pickup>& r);
+  };
+
   std::string name = "obj";  // the kind: "hero", "ene", "door", "coin", ...
   std::vector<eng::Ref<eng::Renderer>> hit_meshs;  // tinted red when hit
   bool invisible_mesh = false;
@@ -55,6 +70,12 @@ class obj : public eng::Behaviour<obj> {
   std::string dead_trail;
   float dead_effect_y = -1;
   bool hero_hit_door = false;  // a door: its end lets the hero through
+  _pickup pickup;
+  // A hider's room: what closes it, and its ways in (doors and gates always,
+  // a room wall also while it can break).
+  bool room_bound = false;
+  bool room_opening = false;
+  bool room_opening_if_breakable = false;
   bool shake_cam_on_death = false;
   bool burnable = true;
   bool burning = false;

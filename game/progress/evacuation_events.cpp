@@ -14,6 +14,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/objects/copter_big.h"
@@ -23,8 +24,6 @@
 namespace grimstep {
 
 namespace {
-
-constexpr const char* kEvacuationPoint = "evacuation_point";
 
 // The hero counts as standing on a point this close to it.
 constexpr float kOnPoint = 0.1f;
@@ -80,7 +79,7 @@ bool target_met(eng::Object& target) {
   const obj* o = target.get_component<obj>();
   if (!o) return false;
   if (G::GAME->hooks.gate_opened && G::GAME->hooks.gate_opened(target)) return true;
-  if (o->name != "victim") return false;
+  if (o->name != kind::victim) return false;
   const victim* v = target.get_component<victim>();
   return v && v->find_hero;
 }
@@ -295,7 +294,7 @@ void depart(events& ev, obj& hero) {
   show_copter(false);
   ev.next_EV();
   Fobj* under = G::GAME->get_Fobj(hero.Vto);
-  if (under && under->name == kEvacuationPoint) switch_markers(*under, true);
+  if (under && under->name == kind::evacuation_point) switch_markers(*under, true);
 }
 
 // The hero is gone: whoever hangs on the rope is put back on its cell, and
@@ -318,7 +317,7 @@ void EV_check_EPoint_targets(events& ev) {
   const std::vector<eng::Ref<Fobj>> points = game->level.FOBJS;
   for (const eng::Ref<Fobj>& ref : points) {
     Fobj* point = ref.get();
-    if (!point || point->name != kEvacuationPoint) continue;
+    if (!point || point->name != kind::evacuation_point) continue;
     eng::drop_gone(point->Targets);
     const bool hidden = !point->object()->active_self();
     if (hidden && !point->Targets.empty())

@@ -10,6 +10,7 @@
 #include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/color_theme.h"
 #include "game/core/shuffle.h"
@@ -41,17 +42,8 @@ constexpr float kWaveX = 4;
 
 float xz_distance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// Objects that close a hider's room.
-bool closes_room(const std::string& name) {
-  return name == "wall" || name == "door_block" || name == "door" || name == "gate" ||
-         name == "door_break";
-}
-
-// Doors, gates and walls that can break: the ways into a hider's room.
-bool is_opening(const obj& o) {
-  return o.name == "door_break" || o.name == "door" || o.name == "gate" ||
-         (o.name == "wall" && o.life_enable);
-}
+// The ways into a hider's room, as their templates say.
+bool is_opening(const obj& o) { return o.room_opening || (o.room_opening_if_breakable && o.life_enable); }
 
 }  // namespace
 
@@ -109,7 +101,7 @@ obj* level::get_obj(eng::Vec3 pos, const obj* exclude, bool check_hide) {
   if (!G::GAME) return nullptr;
   for (const auto& ref : G::GAME->level.ALL_OBJS) {
     obj* o = ref.get();
-    if (!o || o == exclude || o->name == "bodypart") continue;
+    if (!o || o == exclude || o->name == kind::bodypart) continue;
     if (xz_distance(o->object()->position(), pos) >= kSameCell) continue;
     if (!o->hide_from_get_obj || check_hide) return o;
   }
@@ -167,7 +159,7 @@ level::room_bounds level::measure_room(eng::Vec3 pos) {
   for (const Probe& p : probes)
     for (int k = 0; k < kRoomReach; ++k) {
       const obj* o = get_obj(pos + p.step * static_cast<float>(k), nullptr, false);
-      if (!o || !closes_room(o->name)) continue;
+      if (!o || !o->room_bound) continue;
       const eng::Vec3 at = o->object()->position();
       room.*p.bound = p.along_x ? at.x : at.z;
       ++room.found;
@@ -230,7 +222,7 @@ void level::check_batteries() {
 bool level::every_socket_holds_a_battery() {
   return std::all_of(battery_places.begin(), battery_places.end(), [](const eng::Ref<eng::Object>& socket) {
     const obj* o = socket ? G::GAME->get_obj(socket->position()) : nullptr;
-    return o && o->name == "battery";
+    return o && o->name == kind::battery;
   });
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
@@ -143,7 +144,7 @@ void player::set_global() {
   saved_lvl_victims = 0;
   // Coins and victims hidden in boxes join these counts with the boxes.
   for (const auto& o : lv.OBJS)
-    if (o && o->name == "coin") ++total_lvl_coins;
+    if (o && o->name == kind::coin) ++total_lvl_coins;
   remove_collected_coins(game->main_lvlname());
   unlock_all_level_checkpoints();
 }
@@ -152,7 +153,7 @@ void player::remove_collected_coins(const std::string& level_name) {
   for (const _global_progress& coin : opened_coins) {
     if (coin.level != level_name) continue;
     obj* o = G::GAME->get_obj(coin.pos);
-    if (!o || (o->name != "coin" && o->name != "box")) continue;
+    if (!o || (o->name != kind::coin && o->name != kind::box)) continue;
     take_away(*o);
     ++saved_lvl_coins;
   }
@@ -180,16 +181,17 @@ void player::load_checkpoint() {
   for (const auto& t : tile->Targets)
     if (t) targets.push_back(t.get());
   for (eng::Object* t : targets)
-    if (obj* o = t->get_component<obj>(); o && o->name == "victim" && listed(dead_victims, o->Vstart))
+    if (obj* o = t->get_component<obj>(); o && o->name == kind::victim && listed(dead_victims, o->Vstart))
       take_away(*o);
 
   const check_point& cp = *tile->is_checkpoint;
   if (hero* h = game->level.heroS.get()) {
-    if (hero::_item* jet = h->item("jetpack"); jet && cp.empty_jetpack) jet->count = 0;
-    const std::pair<const char*, bool> switches[] = {
-        {"shotgun", cp.shotgun_enable}, {"grenade", cp.grenade_enable}, {"jetpack", cp.jetpack_enable}};
-    for (const auto& [name, enable] : switches)
-      if (hero::_item* it = h->item(name)) it->enable = enable;
+    if (hero::_item* jet = h->item(hero_item::jetpack); jet && cp.empty_jetpack) jet->count = 0;
+    const std::pair<hero_item, bool> switches[] = {{hero_item::shotgun, cp.shotgun_enable},
+                                                   {hero_item::grenade, cp.grenade_enable},
+                                                   {hero_item::jetpack, cp.jetpack_enable}};
+    for (const auto& [which, enable] : switches)
+      if (hero::_item* it = h->item(which)) it->enable = enable;
   }
   restore_behind_checkpoint(*tile->object(), targets);
 }
@@ -199,7 +201,7 @@ void player::restore_behind_checkpoint(eng::Object& tile, const std::vector<eng:
   for (eng::Object* t : targets) {
     if (t->destroy_pending()) continue;  // a dead victim taken away above
     obj* o = t->get_component<obj>();
-    if (o && o->name == "victim") {
+    if (o && o->name == kind::victim) {
       if (listed(evaq_victims_CP, o->Vstart)) {
         ++saved_lvl_victims;
         take_away(*o);

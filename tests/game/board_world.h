@@ -170,6 +170,7 @@ class BoardWorld : public GameWorld {
       o.velocable = false;
       o.life_enable = false;
       o.burnable = false;
+      o.room_bound = o.room_opening_if_breakable = true;
     });
   }
 

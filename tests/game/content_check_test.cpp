@@ -1,21 +1,28 @@
 // The content check: bad files fail with their file and line, and every name
 // the code reaches is looked for where the game looks for it.
 
+#include "game/content_check.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
 #include "engine/content_loader.h"
+#include "engine/object.h"
+#include "engine/templates.h"
 #include "engine/world.h"
-#include "game/content_check.h"
+#include "game/actors/hero.h"
 #include "game/content_names.h"
 #include "game/core/G.h"
-#include "game/game_types.h"
+#include "game/core/kinds.h"
+#include "game/core/obj.h"
 #include "game/fx/color_theme.h"
+#include "game/game_types.h"
 #include "tests/engine/scratch_dir.h"
 
 namespace {
@@ -41,7 +48,11 @@ constexpr const char* kMainScene = R"({ "format": 1, "objects": [
       { "name": "channel", "id": "channel", "components": [ { "type": "AudioSource" } ] } ] },
   { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false, "components": [ { "type": "nui_group" } ] } ] } ] })";
 
-constexpr const char* kTemplates = R"({ "format": 1, "templates": [ { "name": "box" }, { "name": "wall" } ] })";
+constexpr const char* kTemplates = R"({ "format": 1, "templates": [
+  { "name": "box", "components": [ { "type": "obj", "fields": { "name": "box" } } ] },
+  { "name": "wall" },
+  { "name": "exit", "children": [
+      { "name": "marker", "components": [ { "type": "Fobj", "fields": { "name": "evacuation_point" } } ] } ] } ] })";
 
 class ContentCheckTest : public ::testing::Test {
  protected:
@@ -69,13 +80,18 @@ class ContentCheckTest : public ::testing::Test {
 };
 
 TEST_F(ContentCheckTest, ProvidedNamesOfEveryKindPass) {
-  const std::vector<ContentName> names = {{ContentKind::sound, "click"},
-                                          {ContentKind::effect, "bang"},
-                                          {ContentKind::template_object, "box"},
-                                          {ContentKind::curve, "phase_go"},
-                                          {ContentKind::ui_group, "main_menu"}};
+  const std::vector<ContentName> names = {
+      {ContentKind::sound, "click"},
+      {ContentKind::effect, "bang"},
+      {ContentKind::template_object, "box"},
+      {ContentKind::curve, "phase_go"},
+      {ContentKind::ui_group, "main_menu"},
+      {ContentKind::object_kind, "box"},
+      {ContentKind::object_kind, "evacuation_point"},  // a child's Fobj
+      {ContentKind::kind_to_come, "hole"}};
   EXPECT_EQ(check(names), 0) << report.str();
-  EXPECT_EQ(report_lines(), (std::vector<std::string>{"content check passed: 5 content names found"}));
+  EXPECT_EQ(report_lines(),
+            (std::vector<std::string>{"content check passed: 8 content names found"}));
 }
 
 TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
@@ -84,18 +100,22 @@ TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
       {ContentKind::effect, "dust"},           {ContentKind::template_object, "wall"},
       {ContentKind::template_object, "crate"}, {ContentKind::curve, "phase_veloc"},
       {ContentKind::curve, "no_such_curve"},   {ContentKind::ui_group, "pause"},
+      {ContentKind::object_kind, "wall"},      {ContentKind::kind_to_come, "box"},
   };
   EXPECT_EQ(check(names), 1);
-  EXPECT_EQ(report_lines(), (std::vector<std::string>{
-                                "missing sound \"bang\": no clip",
-                                "missing effect \"dust\": no emitter under the effect pool",
-                                "missing template \"wall\": not in the editor's object list",
-                                "missing template \"crate\": no template",
-                                "missing curve \"phase_veloc\": no curve of the game manager",
-                                "missing curve \"no_such_curve\": no curve of the game manager",
-                                "missing ui_group \"pause\": no screen group",
-                                "7 of 8 content names missing",
-                            }));
+  EXPECT_EQ(report_lines(),
+            (std::vector<std::string>{
+                "missing sound \"bang\": no clip",
+                "missing effect \"dust\": no emitter under the effect pool",
+                "missing template \"wall\": not in the editor's object list",
+                "missing template \"crate\": no template",
+                "missing curve \"phase_veloc\": no curve of the game manager",
+                "missing curve \"no_such_curve\": no curve of the game manager",
+                "missing ui_group \"pause\": no screen group",
+                "missing kind \"wall\": no template's obj or Fobj has it",
+                "missing kind_to_come \"box\": template \"box\" has it now: list it as a kind",
+                "9 of 10 content names missing",
+            }));
 }
 
 TEST_F(ContentCheckTest, MainSceneWithoutGameManagerProvidesNoSounds) {
@@ -185,6 +205,56 @@ TEST_F(GameContentTest, ThemesNameWeatherEffectsAndClipsThatExist) {
       EXPECT_NE(world.audio().find(theme->ambient), nullptr) << theme->ambient;
     }
   }
+}
+
+// A hider's room is closed by walls and doors and entered through doors and
+// breakable walls: their templates say so.
+TEST_F(GameContentTest, WallsAndDoorsCarryTheirPartInAHidersRoom) {
+  struct RoomPart {
+    const char* templ;
+    bool bound, opening, opening_if_breakable;
+  };
+  for (const RoomPart& want :
+       {RoomPart{"wall", true, false, true}, RoomPart{"door", true, true, false},
+        RoomPart{"box", false, false, false}}) {
+    SCOPED_TRACE(want.templ);
+    const eng::Object* t = world.templates().find(want.templ);
+    const grimstep::obj* o = t ? t->get_component<grimstep::obj>() : nullptr;
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->room_bound, want.bound);
+    EXPECT_EQ(o->room_opening, want.opening);
+    EXPECT_EQ(o->room_opening_if_breakable, want.opening_if_breakable);
+  }
+}
+
+// The code addresses the hero's items by hero_item and finds them by their
+// content names: the hero's slots and every pick-up must use those names.
+TEST_F(GameContentTest, TheHeroAndThePickupsNameItemsAsTheCodeDoes) {
+  const eng::Object* hero_template = world.templates().find("hero");
+  const auto* h = hero_template ? hero_template->get_component<grimstep::hero>() : nullptr;
+  ASSERT_NE(h, nullptr);
+  std::vector<std::optional<grimstep::hero_item>> slots;
+  for (const auto& it : h->items) slots.push_back(it.kind());
+  EXPECT_EQ(slots, (std::vector<std::optional<grimstep::hero_item>>{grimstep::hero_item::shotgun,
+                                                                    grimstep::hero_item::grenade,
+                                                                    grimstep::hero_item::jetpack}))
+      << "the HUD's slots in order";
+
+  int pickups = 0;
+  for (const std::string& name : world.templates().names()) {
+    const auto* o = world.templates().find(name)->get_component<grimstep::obj>();
+    if (!o || o->pickup.item.empty()) continue;
+    SCOPED_TRACE(name);
+    ++pickups;
+    const std::string& gift = o->pickup.item;
+    const auto which = grimstep::item_named(gift);
+    EXPECT_TRUE(which || gift == grimstep::kind::health || gift == grimstep::kind::coin) << gift;
+    if (!o->pickup.power_up.empty()) {
+      ASSERT_TRUE(which) << "a power-up belongs to an item";
+      EXPECT_EQ(o->pickup.power_up, grimstep::power_up_name(*which));
+    }
+  }
+  EXPECT_EQ(pickups, 8) << "coin, health, three items and their power-ups";
 }
 
 }  // namespace

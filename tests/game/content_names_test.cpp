@@ -159,4 +159,108 @@ TEST(ContentNames, CurvesAreTheGameManagersCurves) {
   EXPECT_EQ(listed, fields);
 }
 
+// ---- kinds
+
+// The string literals of the code (comments blanked), each with where it
+// starts and ends in the text.
+struct Literal {
+  size_t begin, end;  // the opening quote, one past the closing one
+  std::string text;
+};
+std::vector<Literal> string_literals(const std::string& code) {
+  std::vector<Literal> out;
+  for (size_t i = 0; i < code.size(); ++i) {
+    if (code[i] == '\'') {  // a character literal, which may be a quote
+      for (++i; i < code.size() && code[i] != '\''; ++i)
+        if (code[i] == '\\') ++i;
+    } else if (code[i] == '"') {
+      const size_t begin = i;
+      for (++i; i < code.size() && code[i] != '"'; ++i)
+        if (code[i] == '\\') ++i;
+      out.push_back({begin, i + 1, code.substr(begin + 1, i - begin - 1)});
+    }
+  }
+  return out;
+}
+
+// Comparisons of an object's or item's name (or power-up) with a string
+// literal: kinds are compared through the constants of game/core/kinds.h.
+// Event names ("EV_...") are the queue's, not kinds.
+std::vector<Use> literal_kind_comparisons(const std::string& text, const std::string& file) {
+  const std::string code = without_comments(text);
+  // The few characters before and after a literal say whether it is compared with a name.
+  static const std::regex name_before(R"((?:\bname|\bmodifer)\s*[!=]=\s*$)");
+  static const std::regex name_after(R"(^\s*[!=]=\s*[\w.>-]*\b(?:name|modifer)\b(?!\s*\())");
+  constexpr size_t kWindow = 60;
+  std::vector<Use> uses;
+  for (const Literal& l : string_literals(code)) {
+    if (l.text.rfind("EV_", 0) == 0) continue;
+    const size_t from = l.begin > kWindow ? l.begin - kWindow : 0;
+    const std::string before = code.substr(from, l.begin - from);
+    const std::string after = code.substr(l.end, kWindow);
+    if (!std::regex_search(before, name_before) && !std::regex_search(after, name_after)) continue;
+    const auto line =
+        1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(l.begin), '\n');
+    uses.push_back({ContentKind::object_kind, l.text, file + ":" + std::to_string(line)});
+  }
+  return uses;
+}
+
+TEST(ContentNames, KindComparisonScannerFindsLiteralsOnEitherSide) {
+  const std::string text =
+      "if (o->name == \"wall\") return;\n"
+      "if (\"hole\" != behind->name) return;\n"
+      "if (it.modifer == \"shotgun_powerUP\") return;\n"
+      "if (o->name == kind::wall) return;  // o->name == \"in_a_comment\"\n"
+      "if (EV->name == \"EV_move\") return;\n"
+      "if (g->object()->name() == \"GAME\") return;\n"
+      "if (group == \"cinematic\") return;\n"
+      "log(\"a\" + name); f('\"'); if (x == \"b\") return;\n";
+  std::vector<std::string> found;
+  for (const Use& u : literal_kind_comparisons(text, "t.cpp"))
+    found.push_back(u.name + "@" + u.where);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found,
+            (std::vector<std::string>{"hole@t.cpp:2", "shotgun_powerUP@t.cpp:3", "wall@t.cpp:1"}));
+}
+
+TEST(ContentNames, TheGameComparesKindsOnlyThroughTheKindsHeader) {
+  const std::filesystem::path source_dir = std::filesystem::path(GRIMSTEP_DATA_DIR).parent_path();
+  std::vector<std::string> literal;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source_dir / "game")) {
+    const auto ext = entry.path().extension();
+    if ((ext != ".cpp" && ext != ".h") || entry.path().filename() == "kinds.h") continue;
+    const std::string file = std::filesystem::relative(entry.path(), source_dir).string();
+    for (const Use& u : literal_kind_comparisons(read_file(entry.path()), file))
+      literal.push_back(u.where + ": \"" + u.name + "\"");
+  }
+  EXPECT_TRUE(literal.empty()) << "compare with a constant of game/core/kinds.h:\n"
+                               << testing::PrintToString(literal);
+}
+
+// Every kind constant is spelled as the content spells it and is listed for
+// the content check, and the list holds no kind the header lacks.
+TEST(ContentNames, KindsOfTheHeaderAreTheListedKinds) {
+  const std::filesystem::path header =
+      std::filesystem::path(GRIMSTEP_DATA_DIR).parent_path() / "game" / "core" / "kinds.h";
+  const std::string code = without_comments(read_file(header));
+  const std::regex constant(R"(inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*"([^"]*)\")");
+  std::set<std::string> in_header;
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), constant);
+       it != std::sregex_iterator(); ++it) {
+    const std::string id = (*it)[1].str(), value = (*it)[2].str();
+    EXPECT_EQ(id, value) << "a kind's constant is named as its content name";
+    EXPECT_TRUE(grimstep::is_content_name(ContentKind::object_kind, value) ||
+                grimstep::is_content_name(ContentKind::kind_to_come, value))
+        << "list \"" << value << "\" in game/content_names.cpp";
+    in_header.insert(value);
+  }
+  EXPECT_GE(in_header.size(), 10u) << "the scan found the constants";
+  for (const auto& n : grimstep::content_names()) {
+    if (n.kind == ContentKind::object_kind || n.kind == ContentKind::kind_to_come) {
+      EXPECT_TRUE(in_header.count(std::string(n.name))) << n.name;
+    }
+  }
+}
+
 }  // namespace

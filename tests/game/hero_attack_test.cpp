@@ -389,14 +389,14 @@ TEST_F(IndicatorTest, TheCountersShowStockAndCapacityAndTheHighlightMarksTheCurr
   EXPECT_FALSE(grenade.button->interactable) << "nothing to throw";
   EXPECT_FALSE(badge_shown(shotgun));
 
-  h->set_item_enable("jetpack", false);
+  h->set_item_enable(grimstep::hero_item::jetpack, false);
   EXPECT_FALSE(icon_shown(jetpack));
-  h->set_item_count("grenade", 1);
+  h->set_item_count(grimstep::hero_item::grenade, 1);
   EXPECT_TRUE(grenade.button->interactable);
 }
 
 TEST_F(IndicatorTest, AnEmptyShotgunStaysUsableInRed) {
-  h->set_item_count("shotgun", 0);
+  h->set_item_count(grimstep::hero_item::shotgun, 0);
   EXPECT_EQ(shotgun.counter->text, "0/2");
   EXPECT_TRUE(shotgun.button->interactable);
   EXPECT_EQ(shotgun.highlight->colour, eng::Color(0.61176f, 0.035f, 0.035f));
@@ -404,12 +404,12 @@ TEST_F(IndicatorTest, AnEmptyShotgunStaysUsableInRed) {
 
 TEST_F(IndicatorTest, APowerUpShowsItsUsesAndNinetyOrMoreShowAsInfinity) {
   h->items[1].modifer = "grenade_powerUP";
-  h->set_item_modifer_count("grenade", 3);
+  h->set_item_modifer_count(grimstep::hero_item::grenade, 3);
   EXPECT_TRUE(badge_shown(grenade));
   EXPECT_EQ(grenade.power_up->text, "3");
-  h->set_item_modifer_count("grenade", 90);
+  h->set_item_modifer_count(grimstep::hero_item::grenade, 90);
   EXPECT_EQ(grenade.power_up->text, "<size=40>∞</size>");
-  h->set_item_modifer_count("grenade", 0);
+  h->set_item_modifer_count(grimstep::hero_item::grenade, 0);
   EXPECT_FALSE(badge_shown(grenade));
 
   h->infinity_GUN_powerUP = true;

@@ -56,7 +56,7 @@ class HeroWorld : public BoardWorld {
         sc->radius = 0.45f;
         aim::_chain_part& part = line.GO.emplace_back();
         part.T = cell.get();
-        part.G = cell.get();
+        part.marker = cell.get();
         part.SC = sc;
         part.MR = mr;
         world.add_detached_child(root.get(), std::move(cell));
@@ -90,7 +90,7 @@ class HeroWorld : public BoardWorld {
   // How the k-th marker (from 1) of a line stands.
   static Mark mark(const aim& a, int line, int k) {
     const aim::_chain_part& p = a.chain[line].GO[k - 1];
-    if (!p.G->active_self()) return Mark::hidden;
+    if (!p.marker->active_self()) return Mark::hidden;
     return p.SC->enabled() ? Mark::target : Mark::path;
   }
   static std::vector<Mark> marks(const aim& a, int line) {

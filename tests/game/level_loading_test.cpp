@@ -259,9 +259,9 @@ TEST_F(LevelLoadingTest, PreparationTakesTheHeroAndTheLevelsItemSwitches) {
   ASSERT_TRUE(lv.heroS);
   EXPECT_EQ(lv.heroT.get(), lv.heroS->object());
   EXPECT_EQ(lv.heroO.get(), lv.heroS->OBJ.get());
-  EXPECT_TRUE(lv.heroS->item("shotgun")->enable);
-  EXPECT_FALSE(lv.heroS->item("grenade")->enable);
-  EXPECT_TRUE(lv.heroS->item("jetpack")->enable);
+  EXPECT_TRUE(lv.heroS->item(grimstep::hero_item::shotgun)->enable);
+  EXPECT_FALSE(lv.heroS->item(grimstep::hero_item::grenade)->enable);
+  EXPECT_TRUE(lv.heroS->item(grimstep::hero_item::jetpack)->enable);
   expect_at(cam_root, lv.heroT->position());
   EXPECT_EQ(lv.OBJS.size(), 3u);
   EXPECT_EQ(ui->cur_group, "game_level");
@@ -289,7 +289,7 @@ TEST_F(LevelLoadingTest, ALevelsOwnStockGoesOverTheStartsAndTheSwitches) {
     int maxcount;
   } expected[] = {{"shotgun", true, 2, 4}, {"grenade", true, 1, 2}, {"jetpack", true, 0, 1}};
   for (const auto& e : expected) {
-    const hero::_item& it = h->items[h->item_I(e.name)];
+    const hero::_item& it = *h->item(*item_named(e.name));
     EXPECT_EQ(it.enable, e.enable) << e.name;
     EXPECT_EQ(it.count, e.count) << e.name;
     EXPECT_EQ(it.maxcount, e.maxcount) << e.name;

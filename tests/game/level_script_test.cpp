@@ -223,15 +223,27 @@ TEST_F(LevelServicesTest, ShufflesEmptyTheSourceAndRepeatUnderOneSeed) {
 }
 
 TEST_F(LevelServicesTest, RoomProbeFindsTheNearestWallEachWayWithinTenCells) {
+  // What closes a room and what opens it is the templates' data; these are
+  // the room fields of walls, doors and gates.
+  const auto wall = [&](Vec3 cell) -> obj& {
+    obj& o = place("wall", cell);
+    o.room_bound = o.room_opening_if_breakable = true;
+    return o;
+  };
+  const auto way_in = [&](const char* kind, Vec3 cell) {
+    obj& o = place(kind, cell);
+    o.room_bound = o.room_opening = true;
+  };
   const Vec3 at{10, 0, 10};
-  place("wall", {13, 0, 10}).life_enable = false;
-  place("wall", {16, 0, 10});  // behind the nearer one
-  place("door", {10, 0, 13});
-  place("gate", {7, 0, 10});
-  place("wall", {10, 0, 7});  // breakable: a way in
-  place("door_break", {12, 0, 12});
+  wall({13, 0, 10}).life_enable = false;
+  wall({16, 0, 10});                                   // behind the nearer one
+  place("door_block", {10, 0, 13}).room_bound = true;  // closes the room, but no way in
+  way_in("door", {13, 0, 12});
+  way_in("gate", {7, 0, 10});
+  wall({10, 0, 7});  // breakable: a way in
+  way_in("door_break", {12, 0, 12});
   place("box", {11, 0, 10});
-  place("door", {20, 0, 10});  // outside the room
+  way_in("door", {20, 0, 10});  // outside the room
 
   level::room_bounds room = script->measure_room(at);
   EXPECT_TRUE(room.closed());

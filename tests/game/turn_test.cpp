@@ -13,22 +13,26 @@
 #include <string_view>
 #include <vector>
 
+#include "board_world.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
+#include "engine/content_loader.h"
 #include "engine/curve.h"
 #include "engine/input.h"
 #include "engine/kv_store.h"
+#include "engine/object.h"
 #include "engine/particles.h"
+#include "engine/templates.h"
 #include "engine/ui_widgets.h"
 #include "game/actors/hero.h"
 #include "game/core/event_table.h"
 #include "game/core/events.h"
+#include "game/game_types.h"
 #include "game/input/joystick.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"
-#include "board_world.h"
 
 namespace grimstep {
 namespace {
@@ -400,12 +404,27 @@ struct PickupCase {
 
 void PrintTo(const PickupCase& c, std::ostream* os) { *os << c.name << (c.collected ? " collected" : " pushed"); }
 
-class PickupTest : public TurnTest, public ::testing::WithParamInterface<PickupCase> {};
+class PickupTest : public TurnTest, public ::testing::WithParamInterface<PickupCase> {
+ protected:
+  // What a pick-up gives is its template's data: the game's own.
+  static obj::_pickup pickup_of(const std::string& kind) {
+    static const std::unique_ptr<eng::World> content = [] {
+      auto w = std::make_unique<eng::World>();
+      register_game_types(w->types());
+      eng::ContentLibrary(GRIMSTEP_DATA_DIR).load_templates(*w);
+      return w;
+    }();
+    const eng::Object* t = content->templates().find(kind);
+    const obj* o = t ? t->get_component<obj>() : nullptr;
+    return o ? o->pickup : obj::_pickup{};
+  }
+};
 
 TEST_P(PickupTest, TheHeroCollectsWhatItCanUseAndPushesTheRest) {
   const PickupCase& c = GetParam();
   hero& h = add_hero({1, 0, 1});
-  obj& thing = place(c.name, {2, 0, 1});
+  obj& thing = place(c.name, {2, 0, 1}, [&](obj& o) { o.pickup = pickup_of(c.name); });
+  ASSERT_FALSE(thing.pickup.item.empty()) << c.name;
   const eng::Ref<obj> ref(&thing);
   c.before(h, body());
   start_playing();
@@ -508,18 +527,20 @@ TEST_F(TurnTest, TakingAnItemUpdatesOnlyItsStockAndPowerUpUses) {
   h.items[1] = item("grenade", true, 1, 2);
   h.items[1].modifer = "grenade_powerUP";
   h.items[1].modifer_count = 1;
-  h.add_item_count("grenade", 5);
+  h.add_item_count(grimstep::hero_item::grenade, 5);
   EXPECT_EQ(h.items[1].count, 2);
   EXPECT_EQ(h.items[1].modifer_count, 1);
-  h.add_item_count("grenade", -1);
+  h.add_item_count(grimstep::hero_item::grenade, -1);
   EXPECT_EQ(h.items[1].count, 1);
   EXPECT_EQ(h.items[1].modifer_count, 0);
   EXPECT_EQ(h.items[1].modifer, "");
-  h.add_item_count("grenade", -1);
+  h.add_item_count(grimstep::hero_item::grenade, -1);
   EXPECT_EQ(h.items[1].count, 0);
-  h.add_item_count("rocket", 1);  // no such item: nothing changes
-  EXPECT_EQ(h.item_I("rocket"), -1);
-  EXPECT_EQ(h.item_I("jetpack"), 2);
+  EXPECT_EQ(h.item_index(grimstep::hero_item::jetpack), 2);
+  h.items.pop_back();  // a hero without the jetpack: adding to it changes nothing
+  h.add_item_count(grimstep::hero_item::jetpack, 1);
+  EXPECT_EQ(h.item_index(grimstep::hero_item::jetpack), -1);
+  EXPECT_EQ(h.items[1].count, 0);
 }
 
 // ---- passing turns

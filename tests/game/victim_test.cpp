@@ -378,9 +378,13 @@ TEST_F(HiderTest, FittedToAClosedRoomACoverSpansItAndWaitsForItsBreakableWays) {
     if (i != 4) wall({5, 0, k});
     if (i != 3) wall({k, 0, 1});
   }
-  obj& door = place("door", {3, 0, 1});
-  obj& cracked = place("wall", {5, 0, 4}, [](obj& o) { o.moveable = false; });  // a wall with life breaks
-  place("door", {0, 0, 0});  // outside the room
+  const auto door_fields = [](obj& o) { o.room_bound = o.room_opening = true; };
+  obj& door = place("door", {3, 0, 1}, door_fields);
+  obj& cracked = place("wall", {5, 0, 4}, [](obj& o) {  // a wall with life breaks
+    o.moveable = false;
+    o.room_bound = o.room_opening_if_breakable = true;
+  });
+  place("door", {0, 0, 0}, door_fields);  // outside the room
   hider& cover = add_hider({});
   script->check_hiders(&cover);
   EXPECT_EQ(cover.MESHS->position(), Vec3(3, 0.5f, 3.25f));
