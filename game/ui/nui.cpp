@@ -66,7 +66,6 @@ void nui::on_create() {
   build_level_UI();
   // The daily calendar is loaded here once the daily challenge exists.
   dress_character_skins();
-  load_laboratory();
   nui_groups.clear();
   if (nui_groups_root)
     for (size_t i = 0; i < nui_groups_root->child_count(); ++i)

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/random.h"
 #include "engine/ref.h"
 
 namespace eng {
@@ -26,7 +25,6 @@ class Reflector;
 namespace grimstep {
 
 class cutscene;
-class events;
 class nui_group;
 
 class nui : public eng::Behaviour<nui> {
@@ -261,10 +259,8 @@ class nui : public eng::Behaviour<nui> {
   void update_level_statistic();
   // Shows the steering widgets the settings ask for.
   void start_game_level();
-  // "EV_open_lab": the next level waits for more rescued victims.
-  static void EV_open_lab(events& ev);
 
-  // ---- The character select, the laboratory and the coin screen (nui_shop.cpp).
+  // ---- The character select and the coin screen (nui_shop.cpp).
 
   // The carousel of playable characters.
   struct _select_hero {
@@ -297,31 +293,8 @@ class nui : public eng::Behaviour<nui> {
     static void reflect(eng::Reflector<_other_elements>& r);
   };
 
-  // The laboratory: rescued victims as figures drifting apart on a panel,
-  // and the next level still waiting for victims.
-  struct _LABscreen {
-    eng::Ref<eng::Object> victim_source;  // the figure copied kLabFigures times
-    std::vector<eng::Ref<eng::Object>> victims;
-    eng::Ref<eng::Object> screen_LVLblock;
-    eng::Ref<eng::Object> screen_no_targets;
-    eng::Ref<eng::Object> victims_root;
-    eng::Ref<eng::Text> lvl_block_lable;
-    eng::Ref<eng::Text> lvl_block_count;
-    eng::Ref<eng::Object> lvl_block_bar;
-    float timer = 0;  // seconds since the screen opened
-    eng::Ref<eng::Object> root;  // the panel that flips
-
-    static void reflect(eng::Reflector<_LABscreen>& r);
-  };
-
-  static constexpr int kLabFigures = 40;
-
   _select_hero NUI_select_hero;
   _other_elements otherEL;
-  _LABscreen LABscreen;
-  // The laboratory's own draws, so that its figures never shift the
-  // game's random sequence.
-  eng::Random lab_random;
 
   // Opens the carousel on the current hero, or where it was when coming
   // back from the coin screen or the help overlay.
@@ -345,14 +318,6 @@ class nui : public eng::Behaviour<nui> {
   // Makes each character's skin material draw the sheet of its name, at
   // the standing frame, so portraits and the hero can wear it.
   void dress_character_skins();
-  // Creates the laboratory's figures.
-  void load_laboratory();
-  // Places the figures and fills the panels.
-  void start_laboratory();
-  // Flips the panel and lets the figures drift apart.
-  void update_laboratory();
-  // Clears the effects the screen left.
-  void close_laboratory();
 
  protected:
   void on_create() override;

@@ -9,6 +9,7 @@
 
 #include "engine/material.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"

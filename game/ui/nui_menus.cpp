@@ -11,7 +11,6 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
-#include "game/core/events.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/localization.h"
@@ -343,11 +342,6 @@ void nui::start_game_level() {
   }
   set_shown(game_level.swiper, false);
   if (swipe) swipe->set_enabled(false);
-}
-
-void nui::EV_open_lab(events& ev) {
-  if (G::NUI) G::NUI->show_group("laboratory");
-  ev.next_EV();
 }
 
 }  // namespace grimstep

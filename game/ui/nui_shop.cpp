@@ -1,14 +1,11 @@
-// The character select, the laboratory and the coin screen.
+// The character select and the coin screen.
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/material.h"
 #include "engine/object.h"
-#include "engine/particles.h"
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
@@ -32,16 +29,6 @@ constexpr int kStatIcons = 3;
 // The celebration of a purchase.
 constexpr int kSuccessParticles = 75;
 constexpr float kSuccessHeight = 24.29f;
-// The laboratory's panel: where figures may stand, how far they push
-// each other away, and when the block panel flips to the other one.
-constexpr float kLabHalfWidth = 105;
-constexpr float kLabBottom = -50;
-constexpr float kLabTop = 65;
-constexpr float kLabDepthPerHeight = 0.01f;
-constexpr float kLabPersonalSpace = 40;
-constexpr float kLabFlipStart = 4;
-constexpr float kLabFlipMiddle = 4.5f;
-constexpr float kLabFlipEnd = 5;
 
 G::_chars* shown_character(int index) { return G::GAME ? G::GAME->character(index) : nullptr; }
 
@@ -55,23 +42,6 @@ std::string lower(std::string s) {
 void show_first(const std::vector<eng::Ref<eng::Object>>& icons, int count) {
   for (int k = 0; k < kStatIcons && k < static_cast<int>(icons.size()); ++k)
     set_shown(icons[static_cast<size_t>(k)], k < count);
-}
-
-eng::Vec3 lab_spot(eng::Random& random) {
-  const float x = random.range(-kLabHalfWidth, kLabHalfWidth);
-  const float y = random.range(kLabBottom, kLabTop);
-  return {x, y, y * kLabDepthPerHeight};
-}
-
-// One figure for each survivor rescued in the episode, as many as there are.
-size_t figures_shown(const nui::_LABscreen& lab) {
-  const int saved = G::PL ? G::PL->saved_npc_count : 0;
-  return static_cast<size_t>(std::clamp(std::min(saved, nui::kLabFigures), 0, static_cast<int>(lab.victims.size())));
-}
-
-eng::Vec3 lab_clamped(eng::Vec3 p) {
-  const float y = std::clamp(p.y, kLabBottom, kLabTop);
-  return {std::clamp(p.x, -kLabHalfWidth, kLabHalfWidth), y, y * kLabDepthPerHeight};
 }
 
 }  // namespace
@@ -101,21 +71,9 @@ void nui::_other_elements::reflect(eng::Reflector<_other_elements>& r) {
       .field("coin_screen_add_coin_btn", &_other_elements::coin_screen_add_coin_btn);
 }
 
-void nui::_LABscreen::reflect(eng::Reflector<_LABscreen>& r) {
-  r.field("victim_source", &_LABscreen::victim_source)
-      .field("screen_LVLblock", &_LABscreen::screen_LVLblock)
-      .field("screen_no_targets", &_LABscreen::screen_no_targets)
-      .field("victims_root", &_LABscreen::victims_root)
-      .field("lvl_block_lable", &_LABscreen::lvl_block_lable)
-      .field("lvl_block_count", &_LABscreen::lvl_block_count)
-      .field("lvl_block_bar", &_LABscreen::lvl_block_bar)
-      .field("root", &_LABscreen::root);
-}
-
 void nui::reflect_shop(eng::Reflector<nui>& r) {
   r.field("NUI_select_hero", &nui::NUI_select_hero)
       .field("otherEL", &nui::otherEL)
-      .field("LABscreen", &nui::LABscreen)
       .method("start_select_hero", &nui::start_select_hero)
       .method("update_select_hero", &nui::update_select_hero)
       .method("select_hero_change", &nui::select_hero_change)
@@ -124,10 +82,7 @@ void nui::reflect_shop(eng::Reflector<nui>& r) {
       .method("set_select_hero", &nui::set_select_hero)
       .method("save_chars_NEW_status", &nui::save_chars_NEW_status)
       .method("print_coins_count", &nui::print_coins_count)
-      .method("update_coin_screen", &nui::update_coin_screen)
-      .method("start_laboratory", &nui::start_laboratory)
-      .method("update_laboratory", &nui::update_laboratory)
-      .method("close_laboratory", &nui::close_laboratory);
+      .method("update_coin_screen", &nui::update_coin_screen);
 }
 
 // ---- the carousel
@@ -241,101 +196,6 @@ void nui::dress_character_skins() {
     if (skin.main_texture.empty()) skin.main_texture = c.skin;
     show_portrait_frame(skin);
   }
-}
-
-// ---- the laboratory
-
-void nui::load_laboratory() {
-  _LABscreen& lab = LABscreen;
-  lab.victims.clear();
-  eng::Object* source = lab.victim_source.get();
-  eng::Object* parent = lab.victims_root.get();
-  if (!source || !parent) return;
-  for (int i = 0; i < kLabFigures; ++i) {
-    eng::Object* figure = world().instantiate(*source, {0, 0, 0}, parent);
-    const float facing = lab_random.value() < 0.5f ? -1.0f : 1.0f;
-    figure->set_local_scale({facing, 1, 1});
-    figure->set_local_rotation({0, 0, 0});
-    figure->set_local_position(lab_spot(lab_random));
-    lab.victims.emplace_back(figure);
-  }
-}
-
-void nui::start_laboratory() {
-  _LABscreen& lab = LABscreen;
-  lab.timer = 0;
-  for (const auto& figure : lab.victims) set_shown(figure, false);
-  const int saved = G::PL ? G::PL->saved_npc_count : 0;
-  const int shown = static_cast<int>(figures_shown(lab));
-  for (int i = 0; i < shown; ++i)
-    if (eng::Object* figure = lab.victims[static_cast<size_t>(i)].get()) {
-      figure->set_active(true);
-      figure->set_local_position(lab_spot(lab_random));
-    }
-  set_shown(lab.screen_no_targets, true);
-  set_shown(lab.screen_LVLblock, false);
-  const G::_levels_group* e = G::GAME && G::PL ? G::GAME->episode(G::PL->cur_levels_group) : nullptr;
-  if (!e) return;
-  for (size_t i = 0; i < G::_levels_group::kLevels; ++i) {
-    const int needed = e->victim_block[i];
-    if (saved >= needed) continue;
-    set_shown(lab.screen_no_targets, false);
-    set_shown(lab.screen_LVLblock, true);
-    set_text(lab.lvl_block_count, std::to_string(saved) + "/" + std::to_string(needed));
-    std::string name = e->levels[i];
-    std::replace(name.begin(), name.end(), '_', ' ');
-    set_text(lab.lvl_block_lable, name + " " + localized("blocked"));
-    if (lab.lvl_block_bar)
-      lab.lvl_block_bar->set_local_scale({1 - static_cast<float>(saved) / static_cast<float>(needed), 1, 1});
-    return;
-  }
-}
-
-void nui::update_laboratory() {
-  _LABscreen& lab = LABscreen;
-  const float dt = world().time().unscaled_delta;
-  const bool block_shown = lab.screen_LVLblock && lab.screen_LVLblock->active_self();
-  if (lab.timer < kLabFlipEnd) {
-    lab.timer += dt;
-    if (lab.timer > kLabFlipStart) {
-      if (!block_shown && lab.timer < kLabFlipMiddle) {
-        lab.timer = kLabFlipEnd;  // nothing to flip
-      } else {
-        if (lab.root)
-          lab.root->set_local_scale({1, std::abs(std::cos((lab.timer - kLabFlipStart) * std::numbers::pi_v<float>)), 1});
-        if (lab.timer > kLabFlipMiddle && block_shown) {
-          if (G::GAME) G::GAME->play_sound("click", true, true);
-          set_shown(lab.screen_LVLblock, false);
-          set_shown(lab.screen_no_targets, true);
-        }
-        lab.timer += dt;  // the flip runs at double speed
-      }
-    }
-  }
-  const size_t shown = figures_shown(lab);
-  for (size_t a = 0; a < shown; ++a) {
-    eng::Object* first = lab.victims[a].get();
-    if (!first) continue;
-    for (size_t b = 0; b < shown; ++b) {
-      eng::Object* second = lab.victims[b].get();
-      if (a == b || !second) continue;
-      const eng::Vec3 d = first->local_position() - second->local_position();
-      const float m = d.length();
-      if (m >= kLabPersonalSpace || m <= 0) continue;
-      const eng::Vec3 push = d * ((kLabPersonalSpace - m) * dt / m);
-      first->set_local_position(first->local_position() + push);
-      second->set_local_position(second->local_position() - push);
-    }
-  }
-  // Every figure after the pushes, since later pairs push earlier figures too.
-  for (size_t a = 0; a < shown; ++a)
-    if (eng::Object* figure = lab.victims[a].get()) figure->set_local_position(lab_clamped(figure->local_position()));
-}
-
-void nui::close_laboratory() {
-  if (!G::GAME) return;
-  for (const auto& e : G::GAME->effects)
-    if (e) e->clear();
 }
 
 }  // namespace grimstep

@@ -2,6 +2,7 @@
 
 #include "engine/reflect.h"
 #include "game/ui/get_string.h"
+#include "game/ui/laboratory.h"
 #include "game/ui/localization.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_element.h"
@@ -17,6 +18,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<nui_part>("nui_part");
   registry.add<localization>("localization");
   registry.add<get_string>("get_string");
+  registry.add<laboratory>("laboratory");
 }
 
 }  // namespace grimstep

@@ -181,9 +181,9 @@ TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   run.settle();
   EXPECT_EQ(run.ui().cur_group, "laboratory");
   EXPECT_TRUE(run.game().level.name.empty() || run.game().level.name != "lvl_6");
-  EXPECT_TRUE(shown(run.ui().LABscreen.screen_LVLblock));
-  EXPECT_EQ(run.ui().LABscreen.lvl_block_count->text, "0/2");
-  EXPECT_EQ(run.ui().LABscreen.lvl_block_lable->text, "lvl 6 Blocked");
+  EXPECT_TRUE(shown(run.lab().screen_LVLblock));
+  EXPECT_EQ(run.lab().lvl_block_count->text, "0/2");
+  EXPECT_EQ(run.lab().lvl_block_lable->text, "lvl 6 Blocked");
 
   run.win("lvl_5", 1);  // one survivor is not enough
   run.open_menu();
@@ -208,20 +208,20 @@ TEST_F(LevelSelect, NextLevelBehindAVictimBlockGoesToTheLaboratory) {
 TEST_F(LevelSelect, TheLaboratoryShowsAtMostFortyFiguresAndFlipsOnlyWithABlock) {
   auto figures_shown = [&] {
     int n = 0;
-    for (const auto& f : run.ui().LABscreen.victims) n += f->active_self() ? 1 : 0;
+    for (const auto& f : run.lab().victims) n += f->active_self() ? 1 : 0;
     return n;
   };
-  ASSERT_EQ(run.ui().LABscreen.victims.size(), 40u);
+  ASSERT_EQ(run.lab().victims.size(), 40u);
   run.pl().saved_npc = {{"lvl_5", 0, 45, {}}};
   run.ui().show_group("laboratory");
   run.ui().calculate_saved_npc_count();
-  run.ui().start_laboratory();
+  run.lab().start_laboratory();
   EXPECT_EQ(figures_shown(), 40);
-  EXPECT_TRUE(shown(run.ui().LABscreen.screen_no_targets));
+  EXPECT_TRUE(shown(run.lab().screen_no_targets));
   run.step(6 * 60);
-  EXPECT_TRUE(shown(run.ui().LABscreen.screen_no_targets));
-  EXPECT_FLOAT_EQ(run.ui().LABscreen.root->local_scale().y, 1);
-  for (const auto& f : run.ui().LABscreen.victims) {
+  EXPECT_TRUE(shown(run.lab().screen_no_targets));
+  EXPECT_FLOAT_EQ(run.lab().root->local_scale().y, 1);
+  for (const auto& f : run.lab().victims) {
     const eng::Vec3 p = f->local_position();
     EXPECT_LE(std::abs(p.x), 105.f);
     EXPECT_GE(p.y, -50.f);

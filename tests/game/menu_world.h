@@ -17,6 +17,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/progress/player.h"
+#include "game/ui/laboratory.h"
 #include "game/ui/nui.h"
 
 namespace grimstep::testing {
@@ -55,6 +56,7 @@ class MenuRun {
   static G& game() { return *G::GAME; }
   static player& pl() { return *G::PL; }
   static nui& ui() { return *G::NUI; }
+  static laboratory& lab() { return *laboratory::instance(); }
   static G::_levels_group& episode(int n = 0) { return game().levels_group[static_cast<size_t>(n)]; }
   static const nui::_level_UI& slot(size_t k) { return ui().level_UI.at(k); }
   static eng::Button& button(size_t k) { return *slot(k).BTN; }
