@@ -6,6 +6,7 @@
 #include "engine/reflect.h"
 #include "game/core/G.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -31,7 +32,9 @@ void player::change_cur_levels_group(int TO) { set_cur_levels_group(cur_levels_g
 void player::check_add_coin_back_to_shop() {
   nui* ui = G::NUI;
   if (!ui || !G::GAME || ui->last_group != "select_hero") return;
-  const G::_chars* shown = G::GAME->character(ui->NUI_select_hero.cur_shown);
+  const G::_chars* shown = character_select::instance()
+                               ? G::GAME->character(character_select::instance()->cur_shown)
+                               : nullptr;
   if (shown && balance() >= shown->cost) ui->previous_group();
 }
 

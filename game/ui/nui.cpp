@@ -57,7 +57,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .method("print_version", &nui::print_version);
   reflect_hud(r);
   reflect_menus(r);
-  reflect_shop(r);
 }
 
 void nui::on_create() {
@@ -65,7 +64,6 @@ void nui::on_create() {
   start_post();
   build_level_UI();
   // The daily calendar is loaded here once the daily challenge exists.
-  dress_character_skins();
   nui_groups.clear();
   if (nui_groups_root)
     for (size_t i = 0; i < nui_groups_root->child_count(); ++i)

@@ -93,7 +93,6 @@ class nui : public eng::Behaviour<nui> {
   static void reflect(eng::Reflector<nui>& r);
   static void reflect_hud(eng::Reflector<nui>& r);
   static void reflect_menus(eng::Reflector<nui>& r);
-  static void reflect_shop(eng::Reflector<nui>& r);
 
   // Switches to the group `name` ("" = none) and records it in the history;
   // nothing happens when it is the current group already.
@@ -259,65 +258,6 @@ class nui : public eng::Behaviour<nui> {
   void update_level_statistic();
   // Shows the steering widgets the settings ask for.
   void start_game_level();
-
-  // ---- The character select and the coin screen (nui_shop.cpp).
-
-  // The carousel of playable characters.
-  struct _select_hero {
-    int cur_shown = 0;  // index into CHARS
-    eng::Ref<eng::Image> HERO;
-    eng::Ref<eng::Text> name;
-    eng::Ref<eng::Text> daily;
-    eng::Ref<eng::Text> in_coin_cost;
-    eng::Ref<eng::Text> coin_you_have;
-    eng::Ref<eng::Object> purchased;      // the choose control
-    eng::Ref<eng::Object> not_purchased;  // the buy control
-    std::vector<eng::Ref<eng::Object>> i_life;  // three icons each
-    std::vector<eng::Ref<eng::Object>> i_gun;
-    std::vector<eng::Ref<eng::Object>> i_grenade;
-    std::vector<eng::Ref<eng::Object>> i_jet;
-    eng::Ref<eng::Object> power_up;
-    eng::Ref<eng::Object> daily_line;
-    eng::Ref<eng::Object> daily_close;
-    eng::Ref<eng::Object> daily_help_focus;
-    eng::Ref<eng::Object> NEW;
-
-    static void reflect(eng::Reflector<_select_hero>& r);
-  };
-
-  // The coin screen's widgets.
-  struct _other_elements {
-    eng::Ref<eng::Text> coin_screen_coin_count;
-    eng::Ref<eng::Button> coin_screen_add_coin_btn;
-
-    static void reflect(eng::Reflector<_other_elements>& r);
-  };
-
-  _select_hero NUI_select_hero;
-  _other_elements otherEL;
-
-  // Opens the carousel on the current hero, or where it was when coming
-  // back from the coin screen or the help overlay.
-  void start_select_hero();
-  // Slides the portrait home.
-  void update_select_hero();
-  // Shows the next listed character `to` steps away, wrapping around.
-  void select_hero_change(int to);
-  // Refreshes every widget of the carousel.
-  void repaint_select_hero();
-  // Buys the shown character, or opens the coin screen when coins are short.
-  void try_to_buy_for_coins();
-  // Makes the shown character the hero.
-  void set_select_hero();
-  // Applies and stores the "new" badges seen in the carousel.
-  void save_chars_NEW_status();
-  // Writes the coin balance into the text of TXT.
-  void print_coins_count(eng::Object* TXT);
-  // Writes the balance into the coin screen.
-  void update_coin_screen();
-  // Makes each character's skin material draw the sheet of its name, at
-  // the standing frame, so portraits and the hero can wear it.
-  void dress_character_skins();
 
  protected:
   void on_create() override;

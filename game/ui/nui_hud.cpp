@@ -20,6 +20,7 @@
 #include "game/fx/sprite_sheet.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
 
@@ -237,8 +238,10 @@ void nui::open_shop_from_fin_screen() {
   int shown = 0;
   const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), shown);
   if (error != std::errc() || end != index.data() + index.size()) return;
-  NUI_select_hero.cur_shown = shown;
-  repaint_select_hero();
+  if (character_select* shop = character_select::instance()) {
+    shop->cur_shown = shown;
+    shop->repaint_select_hero();
+  }
 }
 
 void nui::start_checkpoint_screen() {

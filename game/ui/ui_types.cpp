@@ -1,6 +1,7 @@
 #include "game/ui/ui_types.h"
 
 #include "engine/reflect.h"
+#include "game/ui/character_select.h"
 #include "game/ui/get_string.h"
 #include "game/ui/laboratory.h"
 #include "game/ui/localization.h"
@@ -19,6 +20,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<localization>("localization");
   registry.add<get_string>("get_string");
   registry.add<laboratory>("laboratory");
+  registry.add<character_select>("character_select");
 }
 
 }  // namespace grimstep

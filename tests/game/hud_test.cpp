@@ -21,6 +21,7 @@
 #include "game/core/obj.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -167,7 +168,7 @@ TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfar
 
   tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "FS_get_char", "fs_offer_btn"}));
   EXPECT_EQ(ui().cur_group, "select_hero");
-  EXPECT_EQ(ui().NUI_select_hero.cur_shown, missing);
+  EXPECT_EQ(character_select::instance()->cur_shown, missing);
 
   step(120);  // the fanfare is over
   ui().show_group("fin_level_screen");

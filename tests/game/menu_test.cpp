@@ -236,7 +236,7 @@ class CharacterSelect : public ::testing::Test {
   void open_carousel_on(int index, int coins) {
     run.pl().coins = G::cod(coins);
     run.ui().show_group("select_hero");
-    while (run.ui().NUI_select_hero.cur_shown != index) run.ui().select_hero_change(1);
+    while (run.shop().cur_shown != index) run.shop().select_hero_change(1);
   }
 
   ScratchDir dir;
@@ -251,12 +251,12 @@ class CharacterSelect : public ::testing::Test {
 TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   const int cost = run.game().CHARS[1].cost;
   open_carousel_on(1, cost);  // exactly enough
-  EXPECT_TRUE(shown(run.ui().NUI_select_hero.not_purchased));
-  run.ui().try_to_buy_for_coins();
+  EXPECT_TRUE(shown(run.shop().not_purchased));
+  run.shop().try_to_buy_for_coins();
   EXPECT_TRUE(run.game().CHARS[1].opened);
   EXPECT_EQ(run.pl().cur_hero, 1);
   EXPECT_EQ(G::decod(run.pl().coins), 0);
-  EXPECT_TRUE(shown(run.ui().NUI_select_hero.purchased));
+  EXPECT_TRUE(shown(run.shop().purchased));
   EXPECT_EQ(run.ui().cur_group, "select_hero");
 
   MenuRun again(eng::KvStore::open(path));
@@ -265,41 +265,41 @@ TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   EXPECT_EQ(G::decod(again.pl().coins), 0);
   EXPECT_EQ(again.ui().hero_skin->sprite, again.game().CHARS[1].skin);
   again.ui().show_group("select_hero");
-  EXPECT_EQ(again.ui().NUI_select_hero.cur_shown, 1);
-  EXPECT_TRUE(shown(again.ui().NUI_select_hero.purchased));
+  EXPECT_EQ(again.shop().cur_shown, 1);
+  EXPECT_TRUE(shown(again.shop().purchased));
 }
 
 TEST_F(CharacterSelect, TooFewCoinsOpenTheCoinScreenAndSpendNothing) {
   const int cost = run.game().CHARS[2].cost;
   open_carousel_on(2, cost - 1);
-  run.ui().try_to_buy_for_coins();
+  run.shop().try_to_buy_for_coins();
   EXPECT_EQ(run.ui().cur_group, "add_coin_screen");
   EXPECT_FALSE(run.game().CHARS[2].opened);
   EXPECT_EQ(run.pl().cur_hero, 0);
   EXPECT_EQ(G::decod(run.pl().coins), cost - 1);
-  EXPECT_EQ(run.ui().otherEL.coin_screen_coin_count->text, std::to_string(cost - 1));
+  EXPECT_EQ(run.shop().coin_screen_coin_count->text, std::to_string(cost - 1));
   EXPECT_FALSE(run.world.store()->get_int(run.game().CHARS[2].name));
 
   // Back from the coin screen the carousel still shows that character.
   run.ui().previous_group();
   EXPECT_EQ(run.ui().cur_group, "select_hero");
-  EXPECT_EQ(run.ui().NUI_select_hero.cur_shown, 2);
+  EXPECT_EQ(run.shop().cur_shown, 2);
 }
 
 TEST_F(CharacterSelect, TheArrowsWrapAndSkipUnlistedCharacters) {
   const int last = static_cast<int>(run.game().CHARS.size()) - 1;
   run.game().CHARS[static_cast<size_t>(last)].enable_in_store = false;
   open_carousel_on(0, 0);
-  run.ui().select_hero_change(-1);
-  EXPECT_EQ(run.ui().NUI_select_hero.cur_shown, last - 1);
-  run.ui().select_hero_change(1);
-  EXPECT_EQ(run.ui().NUI_select_hero.cur_shown, 0);
+  run.shop().select_hero_change(-1);
+  EXPECT_EQ(run.shop().cur_shown, last - 1);
+  run.shop().select_hero_change(1);
+  EXPECT_EQ(run.shop().cur_shown, 0);
 }
 
 TEST_F(CharacterSelect, AListedCharacterKeepsItsBadgeUntilTheCarouselCloses) {
   ASSERT_TRUE(run.game().CHARS[1].NEW);
   open_carousel_on(1, 0);
-  EXPECT_TRUE(shown(run.ui().NUI_select_hero.NEW));
+  EXPECT_TRUE(shown(run.shop().NEW));
   EXPECT_TRUE(run.game().CHARS[1].NEW);
   run.ui().show_group("main_menu");
   EXPECT_FALSE(run.game().CHARS[1].NEW);
@@ -311,7 +311,7 @@ TEST_F(CharacterSelect, TheStatRowsShowTheCharactersLimits) {
   for (int i = 0; i < static_cast<int>(run.game().CHARS.size()); ++i) {
     open_carousel_on(i, 0);
     const G::_chars& c = run.game().CHARS[static_cast<size_t>(i)];
-    const nui::_select_hero& s = run.ui().NUI_select_hero;
+    const character_select& s = run.shop();
     const std::pair<const std::vector<eng::Ref<eng::Object>>*, int> rows[] = {
         {&s.i_life, c.max_health}, {&s.i_gun, c.max_shotgun}, {&s.i_grenade, c.max_grenade}, {&s.i_jet, c.max_jetpack}};
     for (const auto& [icons, count] : rows)
@@ -323,7 +323,7 @@ TEST_F(CharacterSelect, TheStatRowsShowTheCharactersLimits) {
 
 TEST_F(CharacterSelect, TheChosenCharacterWearsItsSkinInTheLevels) {
   open_carousel_on(3, 0);
-  run.ui().set_select_hero();
+  run.shop().set_select_hero();
   run.ui().show_group("main_menu");
   run.button(0).click();
   run.settle();

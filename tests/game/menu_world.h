@@ -17,6 +17,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
 #include "game/ui/laboratory.h"
 #include "game/ui/nui.h"
 
@@ -57,6 +58,7 @@ class MenuRun {
   static player& pl() { return *G::PL; }
   static nui& ui() { return *G::NUI; }
   static laboratory& lab() { return *laboratory::instance(); }
+  static character_select& shop() { return *character_select::instance(); }
   static G::_levels_group& episode(int n = 0) { return game().levels_group[static_cast<size_t>(n)]; }
   static const nui::_level_UI& slot(size_t k) { return ui().level_UI.at(k); }
   static eng::Button& button(size_t k) { return *slot(k).BTN; }
