@@ -29,6 +29,7 @@
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
+#include "game/ui/level_statistics.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -291,7 +292,7 @@ void G::load_next_level() {
   const std::optional<int> n = level_number(main_lvlname());
   const std::string next = kLevelPrefix + std::to_string(n ? *n + 1 : 0);
   world().log().line(next);
-  if (NUI) NUI->calculate_saved_npc_count();
+  calculate_saved_npc_count();
   if (!world().can_load_scene(next)) {
     goto_main_menu();
     return;

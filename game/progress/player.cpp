@@ -16,6 +16,7 @@
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
+#include "game/ui/level_statistics.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -262,7 +263,7 @@ void player::add_coin(eng::Vec3 V3, const std::string& LVLname) {
   opened_coins.push_back({LVLname, 0, 0, V3});
   ++saved_lvl_coins;
   ++coins;  // one more coin on the encoded balance is one more coin decoded
-  if (G::NUI) G::NUI->report_coins_stat();
+  report_coins_stat();
   if (G::SL) G::SL->save_progress();
 }
 
@@ -283,7 +284,7 @@ void player::check_rate_before_fin_screen() {
   add_opened_victims();
   if (G::NUI) {
     G::NUI->update_level_statistic();
-    G::NUI->report_level_stat();
+    report_level_stat();
   }
   const std::string level_name = game->main_lvlname();
   if (const G::_levels_group* found = game->episode(cur_levels_group)) {

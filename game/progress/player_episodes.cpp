@@ -7,6 +7,7 @@
 #include "game/core/G.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -21,9 +22,9 @@ void player::set_cur_levels_group(int TO) {
   // Kept on a real episode: an arrow pressed past either end stays put.
   const int last = G::GAME ? static_cast<int>(G::GAME->levels_group.size()) - 1 : 0;
   cur_levels_group = std::clamp(TO, 0, std::max(last, 0));
-  if (G::NUI) {
-    G::NUI->print_opened_victims();
-    G::NUI->set_levels_group();
+  if (main_menu* menu = main_menu::instance()) {
+    menu->print_opened_victims();
+    menu->set_levels_group();
   }
 }
 

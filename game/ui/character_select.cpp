@@ -184,7 +184,7 @@ void character_select::update_coin_screen() {
   set_text(coin_screen_coin_count, std::to_string(balance()));
 }
 
-void character_select::on_screen_create() {
+void character_select::build() {
   if (!G::GAME) return;
   eng::MaterialLibrary& materials = world().materials();
   for (const G::_chars& c : G::GAME->CHARS) {

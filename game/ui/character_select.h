@@ -45,6 +45,10 @@ class character_select
 
   static void reflect(eng::Reflector<character_select>& r);
 
+  // Makes each character's skin material draw the sheet of its name, at
+  // the standing frame, so portraits and the hero can wear it.
+  void build() override;
+
   // Opens the carousel on the current hero, or where it was when coming
   // back from the coin screen or the help overlay.
   void start_select_hero();
@@ -64,11 +68,6 @@ class character_select
   void print_coins_count(eng::Object* text_object);
   // Writes the balance into the coin screen.
   void update_coin_screen();
-
- protected:
-  // Makes each character's skin material draw the sheet of its name, at
-  // the standing frame, so portraits and the hero can wear it.
-  void on_screen_create() override;
 };
 
 }  // namespace grimstep

@@ -64,7 +64,7 @@ size_t laboratory::figures_shown() const {
       std::clamp(std::min(saved, kFigures), 0, static_cast<int>(victims.size())));
 }
 
-void laboratory::on_screen_create() {
+void laboratory::build() {
   victims.clear();
   eng::Object* source = victim_source.get();
   eng::Object* parent = victims_root.get();

@@ -39,6 +39,9 @@ class laboratory : public eng::Behaviour<laboratory, screen_component<laboratory
 
   static void reflect(eng::Reflector<laboratory>& r);
 
+  // Creates the figures.
+  void build() override;
+
   // Places the figures and fills the panels.
   void start_laboratory();
   // Flips the panel and lets the figures drift apart.
@@ -47,10 +50,6 @@ class laboratory : public eng::Behaviour<laboratory, screen_component<laboratory
   void close_laboratory();
   // "EV_open_lab": the next level waits for more rescued victims.
   static void EV_open_lab(events& ev);
-
- protected:
-  // Creates the figures.
-  void on_screen_create() override;
 
  private:
   // One figure for each survivor rescued in the episode, as many as there are.

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/ui/nui_group.h"
+#include "game/ui/screen_component.h"
 
 namespace grimstep {
 
@@ -38,7 +39,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .field("delay_show_group_name", &nui::delay_show_group_name)
       .field("delay_show_group_int", &nui::delay_show_group_int)
       .field("post", &nui::post)
-      .field("maingroup", &nui::maingroup)
       .field("helppoint_image", &nui::helppoint_image)
       .field("cutscene", &nui::cutscene)
       .field("tutor_move", &nui::tutor_move)
@@ -62,12 +62,13 @@ void nui::reflect(eng::Reflector<nui>& r) {
 void nui::on_create() {
   hide_tutor_hints();
   start_post();
-  build_level_UI();
-  // The daily calendar is loaded here once the daily challenge exists.
   nui_groups.clear();
-  if (nui_groups_root)
-    for (size_t i = 0; i < nui_groups_root->child_count(); ++i)
-      if (auto* group = nui_groups_root->child(i)->get_component<nui_group>()) nui_groups.push_back(group);
+  if (!nui_groups_root) return;
+  for (size_t i = 0; i < nui_groups_root->child_count(); ++i) {
+    eng::Object* screen = nui_groups_root->child(i);
+    for (screen_family* family : screen->get_components<screen_family>()) family->build();
+    if (auto* group = screen->get_component<nui_group>()) nui_groups.push_back(group);
+  }
 }
 
 void nui::on_start() {

@@ -80,7 +80,6 @@ class nui : public eng::Behaviour<nui> {
   std::string delay_show_group_name;
   int delay_show_group_int = 0;  // frames left before the delayed show; 0 = none pending
   _post post;
-  eng::Ref<nui_group> maingroup;
   eng::Ref<eng::Image> helppoint_image;  // the picture of the help point screens
   _cutscene cutscene;
   eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
@@ -191,16 +190,7 @@ class nui : public eng::Behaviour<nui> {
   void start_cinematic_planes();
   void update_cinematic_planes();
 
-  // ---- The main menu, the episodes and the level select (nui_menus.cpp).
-
-  // One button of the level grid, with the parts the grid relabels.
-  struct _level_UI {
-    eng::Ref<eng::Button> BTN;
-    eng::Ref<eng::Text> lableTXT;    // the level's number (child 0)
-    eng::Ref<eng::Object> block;     // the victim-block plate (child 1; its child 1 is a text)
-    eng::Ref<eng::Object> not_fin;   // coins or victims left behind (child 2: coin icon, victim icon)
-    eng::Ref<eng::Object> fin;       // everything collected (child 3)
-  };
+  // ---- The result statistics and the steering widgets (nui_menus.cpp).
 
   // The board screen's two ways of steering.
   struct _game_level {
@@ -211,49 +201,12 @@ class nui : public eng::Behaviour<nui> {
     static void reflect(eng::Reflector<_game_level>& r);
   };
 
-  // The grid is five by five; rows a little closer than columns.
-  static constexpr int kGridSide = 5;
-  static constexpr float kGridRowPitch = 0.95f;
-
-  eng::Ref<eng::Text> coins_count;
-  eng::Ref<eng::Image> hero_skin;
-  eng::Ref<eng::Text> opened_victims;
-  eng::Ref<eng::Object> copter_small;  // on the level to play, from the second level on
-  eng::Ref<eng::Object> finger;        // on the level to play, for the first two levels
-  eng::Ref<eng::Object> MM_daily;
-  eng::Ref<eng::Object> MM_daily_close;
-  eng::Ref<eng::Image> MM_daily_focus;
-  eng::Ref<eng::Text> MM_txt_chrs_open;  // owned / listed characters, on its plate
-  eng::Ref<eng::Text> MM_txt_chrs_new;   // "+" new characters, on its plate
-  std::vector<_level_UI> level_UI;
-  eng::Ref<eng::Object> LVL_ref;  // the level button copied 25 times
-  float level_UI_offset = 70;     // grid pitch
-  eng::Ref<eng::Object> level_UI_root;
-  eng::Ref<eng::Object> in_developing;  // the notice of an announced episode
-  eng::Ref<eng::Text> level_lable;      // the episode title, on its tinted plate
-  eng::Ref<eng::Button> prev_levels_group;
-  eng::Ref<eng::Button> next_levels_group;
   eng::Ref<eng::Text> result_victims;  // the result screens' victim and coin counts, on their plates
   eng::Ref<eng::Text> result_coins;
   eng::Ref<eng::Text> result_victims2;
   eng::Ref<eng::Text> result_coins2;
   _game_level game_level;
 
-  // Creates the 25 level buttons under level_UI_root.
-  void build_level_UI();
-  // Fills the whole menu: balance, character, counters, the level grid.
-  void set_main_menu();
-  // Fills the level grid for the current episode.
-  void set_levels_group();
-  // Recounts the episode's rescued victims and prints them.
-  void print_opened_victims();
-  // Sums the best rescue counts of the current episode's levels.
-  void calculate_saved_npc_count();
-  // Keeps the finished level's statistics, advances the episode when it
-  // was the newest level, and stores the progress.
-  void report_level_stat();
-  // Keeps the level's coin statistics (the caller stores).
-  void report_coins_stat();
   // Prints the level's victims and coins on the result screens.
   void update_level_statistic();
   // Shows the steering widgets the settings ask for.

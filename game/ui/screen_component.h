@@ -3,7 +3,6 @@
 // few screens that belong together, on the root of the family's main screen
 // in data/ui/. There is one per run, and code outside the screens reaches it
 // as T::instance(), from its creation until it goes away (nullptr outside).
-// A family does its creation-time work in on_screen_create.
 //
 //   class laboratory : public eng::Behaviour<laboratory, screen_component<laboratory>> { ... };
 
@@ -11,18 +10,24 @@
 
 namespace grimstep {
 
+// What the UI manager asks of every screen family.
+class screen_family : public eng::Component {
+ public:
+  // Makes the screen's copies of templates (level buttons, figures, ...).
+  // The UI manager calls it once when it is created, before the screens
+  // come alive, so that the copies come first in the world's order, which
+  // key navigation follows while nothing is selected.
+  virtual void build() {}
+};
+
 template <class T>
-class screen_component : public eng::Component {
+class screen_component : public screen_family {
  public:
   static T* instance() { return live_; }
 
  protected:
-  virtual void on_screen_create() {}
-
-  void on_create() final {
-    live_ = static_cast<T*>(this);
-    on_screen_create();
-  }
+  // A family that needs on_create as well calls this one first.
+  void on_create() override { live_ = static_cast<T*>(this); }
   void on_destroy() override {
     if (live_ == this) live_ = nullptr;
   }

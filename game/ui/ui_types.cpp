@@ -5,6 +5,7 @@
 #include "game/ui/get_string.h"
 #include "game/ui/laboratory.h"
 #include "game/ui/localization.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_element.h"
 #include "game/ui/nui_group.h"
@@ -21,6 +22,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<get_string>("get_string");
   registry.add<laboratory>("laboratory");
   registry.add<character_select>("character_select");
+  registry.add<main_menu>("main_menu");
 }
 
 }  // namespace grimstep
