@@ -18,7 +18,7 @@
 #include "game/fx/AnimatedUV.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
-#include "game/ui/nui.h"
+#include "game/ui/hud.h"
 
 namespace grimstep {
 
@@ -59,7 +59,7 @@ void set_stock(hero& h, const std::string& name, Stock s) {
 
 // The HUD icon of an item: the game screen's button for it.
 eng::Object* hud_icon(const std::string& item_name) {
-  const nui* ui = G::NUI;
+  const hud* ui = hud::instance();
   if (!ui) return nullptr;
   const eng::Ref<eng::Button>* button = item_name == "shotgun"   ? &ui->it_shotgun
                                         : item_name == "grenade" ? &ui->it_grenade

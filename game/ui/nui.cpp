@@ -30,7 +30,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
   r.field("screen_holder", &nui::screen_holder)
       .field("cur_group", &nui::cur_group)
       .field("last_group", &nui::last_group)
-      .field("hero_life", &nui::hero_life)
       .field("confirm", &nui::confirm)
       .field("nui_groups_root", &nui::nui_groups_root)
       .field("history", &nui::history)
@@ -41,11 +40,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .field("post", &nui::post)
       .field("helppoint_image", &nui::helppoint_image)
       .field("cutscene", &nui::cutscene)
-      .field("tutor_move", &nui::tutor_move)
-      .field("tutor_attak", &nui::tutor_attak)
-      .field("it_shotgun", &nui::it_shotgun)
-      .field("it_grenade", &nui::it_grenade)
-      .field("it_jetpack", &nui::it_jetpack)
       .method("show_group", &nui::show_group)
       .method("previous_group", &nui::previous_group)
       .method("delay_show_group", &nui::delay_show_group)
@@ -60,7 +54,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
 }
 
 void nui::on_create() {
-  hide_tutor_hints();
   start_post();
   nui_groups.clear();
   if (!nui_groups_root) return;
@@ -164,11 +157,6 @@ void nui::print_version(eng::Object* T) {
 void nui::clear_cutscene_holder() {
   if (eng::Object* holder = cutscene._root.get())
     for (size_t i = 0; i < holder->child_count(); ++i) world().destroy(holder->child(i));
-}
-
-void nui::hide_tutor_hints() {
-  if (tutor_move) tutor_move->set_active(false);
-  if (tutor_attak) tutor_attak->set_active(false);
 }
 
 }  // namespace grimstep

@@ -69,7 +69,6 @@ class nui : public eng::Behaviour<nui> {
   eng::Ref<eng::Object> screen_holder;  // shown while a group shrinks out
   std::string cur_group;   // the current group; "" = none
   std::string last_group;  // the group current before the last switch
-  std::vector<eng::Ref<eng::Image>> hero_life;
   int confirm = 0;  // see _confirm
   eng::Ref<eng::Object> nui_groups_root;  // its children are the groups, named after them
   std::vector<eng::Ref<nui_group>> nui_groups;  // in child order, collected at creation
@@ -82,11 +81,6 @@ class nui : public eng::Behaviour<nui> {
   _post post;
   eng::Ref<eng::Image> helppoint_image;  // the picture of the help point screens
   _cutscene cutscene;
-  eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
-  eng::Ref<eng::Object> tutor_attak;  // tutorial hint: how to attack
-  eng::Ref<eng::Button> it_shotgun;   // the game screen's item buttons, with the item counters
-  eng::Ref<eng::Button> it_grenade;
-  eng::Ref<eng::Button> it_jetpack;
 
   // Each screen family registers its own fields and operations.
   static void reflect(eng::Reflector<nui>& r);
@@ -114,8 +108,6 @@ class nui : public eng::Behaviour<nui> {
   void print_version(eng::Object* T);
   // Destroys every child of the cutscene holder.
   void clear_cutscene_holder();
-  // Hides the move and attack hints. The item hint joins them with the tutorial.
-  void hide_tutor_hints();
 
   GamepadHooks gamepad;
 
@@ -140,11 +132,6 @@ class nui : public eng::Behaviour<nui> {
     static void reflect(eng::Reflector<_helpplace_shop>& r);
   };
 
-  // Opacity the letterbox bars rise to, and how fast (per second).
-  static constexpr float kLetterboxOpacity = 0.75f;
-  static constexpr float kLetterboxRise = 4;
-
-  eng::Ref<eng::Text> pause_lvl_txt;
   eng::Ref<eng::Text> fin_screen_lvl_name;
   eng::Ref<eng::Object> FS_statistic_top;     // the results above the offer
   eng::Ref<eng::Object> FS_statistic_middle;  // the results without an offer
@@ -160,19 +147,9 @@ class nui : public eng::Behaviour<nui> {
   std::string ds_mat = "ds_npc";      // material of that portrait while a hero is in play
   std::string ds_mat_trail;           // its picture when no hero is in play
   eng::Ref<eng::Object> ds_checkpoint;  // the death screen's way on from the last checkpoint
-  std::vector<eng::Ref<eng::Image>> cinematic_planes;
-  float cinematic_planes_float = 0;  // the letterbox bars' opacity
   _checkpoint_screen checkpoint_screen;
   _helpplace_shop helpplace_shop;
 
-  // "lvl_3_road" -> "LVL 3": upper-cased, "_ROAD" and "_END" dropped, "_" as spaces.
-  static std::string level_title(const std::string& level_name);
-  // Shows one life icon per life the hero can have, black for lives lost.
-  void update_hero_lives();
-  // Hides the item buttons (a level without a hero).
-  void hide_item_icons();
-  // Opens the pause screen, unless a turn is playing.
-  void start_pause();
   // The death screen's portrait and its way on from a checkpoint.
   void start_dead_screen();
   // Titles the finish screen, may offer a character, plays the fanfare.
@@ -187,30 +164,16 @@ class nui : public eng::Behaviour<nui> {
   void update_helpplace_shop();
   // Buys the hint when the coins cover it, else opens the coin screen.
   void try2buy_helpplace();
-  void start_cinematic_planes();
-  void update_cinematic_planes();
 
-  // ---- The result statistics and the steering widgets (nui_menus.cpp).
-
-  // The board screen's two ways of steering.
-  struct _game_level {
-    eng::Ref<eng::Object> D_pad;
-    eng::Ref<eng::Object> swiper;
-    eng::Ref<eng::ScrollView> swiper_scrool_rect;
-
-    static void reflect(eng::Reflector<_game_level>& r);
-  };
+  // ---- The result statistics (nui_menus.cpp).
 
   eng::Ref<eng::Text> result_victims;  // the result screens' victim and coin counts, on their plates
   eng::Ref<eng::Text> result_coins;
   eng::Ref<eng::Text> result_victims2;
   eng::Ref<eng::Text> result_coins2;
-  _game_level game_level;
 
   // Prints the level's victims and coins on the result screens.
   void update_level_statistic();
-  // Shows the steering widgets the settings ask for.
-  void start_game_level();
 
  protected:
   void on_create() override;

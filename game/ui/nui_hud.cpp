@@ -1,9 +1,7 @@
-// The in-level HUD and the result screens around a level: lives, items,
-// pause, death, finish, checkpoint and hint shops, letterbox.
+// The result screens around a level: death, finish, checkpoint and hint shops.
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -13,14 +11,13 @@
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
-#include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
-#include "game/core/obj.h"
 #include "game/fx/sprite_sheet.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/level_title.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
 
@@ -28,7 +25,6 @@ namespace grimstep {
 
 namespace {
 
-constexpr size_t kLifeIcons = 3;
 // The offer shows one of these cells of the character's sheet.
 constexpr float kSheetCell = 0.25f;
 constexpr std::array<eng::Vec2, 9> kOfferCells = {{{0, 0},
@@ -49,13 +45,6 @@ constexpr eng::Vec3 kOfferBeside{0, 14.5f, 0};
 constexpr int kFirstOfferLevel = 4;
 constexpr eng::Vec3 kHeroPortraitScale{1, 1, 1};
 constexpr eng::Vec3 kTrailPortraitScale{1.5f, 1.5f, 1};
-
-constexpr eng::Color kLifeLeft{1, 1, 1, 1};
-constexpr eng::Color kLifeLost{0, 0, 0, 1};
-
-void remove_all(std::string& s, const std::string& part) {
-  for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at)) s.erase(at, part.size());
-}
 
 // The picture sheet a character's skin draws from.
 std::string sheet_of(const std::string& skin) {
@@ -109,8 +98,7 @@ void nui::_helpplace_shop::reflect(eng::Reflector<_helpplace_shop>& r) {
 }
 
 void nui::reflect_hud(eng::Reflector<nui>& r) {
-  r.field("pause_lvl_txt", &nui::pause_lvl_txt)
-      .field("fin_screen_lvl_name", &nui::fin_screen_lvl_name)
+  r.field("fin_screen_lvl_name", &nui::fin_screen_lvl_name)
       .field("FS_statistic_top", &nui::FS_statistic_top)
       .field("FS_statistic_middle", &nui::FS_statistic_middle)
       .field("FS_get_char", &nui::FS_get_char)
@@ -125,13 +113,8 @@ void nui::reflect_hud(eng::Reflector<nui>& r) {
       .field("ds_mat", &nui::ds_mat)
       .field("ds_mat_trail", &nui::ds_mat_trail)
       .field("ds_checkpoint", &nui::ds_checkpoint)
-      .field("cinematic_planes", &nui::cinematic_planes)
-      .field("cinematic_planes_float", &nui::cinematic_planes_float)
       .field("checkpoint_screen", &nui::checkpoint_screen)
       .field("helpplace_shop", &nui::helpplace_shop)
-      .method("update_hero_lives", &nui::update_hero_lives)
-      .method("hide_item_icons", &nui::hide_item_icons)
-      .method("start_pause", &nui::start_pause)
       .method("start_dead_screen", &nui::start_dead_screen)
       .method("start_fin_screen", &nui::start_fin_screen)
       .method("update_top_stat", &nui::update_top_stat)
@@ -140,43 +123,7 @@ void nui::reflect_hud(eng::Reflector<nui>& r) {
       .method("update_checkpoint_screen", &nui::update_checkpoint_screen)
       .method("start_helpplace_shop", &nui::start_helpplace_shop)
       .method("update_helpplace_shop", &nui::update_helpplace_shop)
-      .method("try2buy_helpplace", &nui::try2buy_helpplace)
-      .method("start_cinematic_planes", &nui::start_cinematic_planes)
-      .method("update_cinematic_planes", &nui::update_cinematic_planes);
-}
-
-std::string nui::level_title(const std::string& level_name) {
-  std::string title = level_name;
-  std::transform(title.begin(), title.end(), title.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  remove_all(title, "_ROAD");
-  remove_all(title, "_END");
-  std::replace(title.begin(), title.end(), '_', ' ');
-  return title;
-}
-
-void nui::update_hero_lives() {
-  const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
-  const obj* body = G::GAME ? G::GAME->level.heroO.get() : nullptr;
-  for (size_t k = 0; k < hero_life.size() && k < kLifeIcons; ++k) {
-    eng::Image* icon = hero_life[k].get();
-    if (!icon) continue;
-    const int life_number = static_cast<int>(k);
-    const bool shown = h && life_number < h->max_life;
-    icon->object()->set_active(shown);
-    if (shown) icon->colour = body && life_number < body->life ? kLifeLeft : kLifeLost;
-  }
-}
-
-void nui::hide_item_icons() {
-  for (const auto* button : {&it_shotgun, &it_grenade, &it_jetpack})
-    if (*button) (*button)->object()->set_active(false);
-}
-
-void nui::start_pause() {
-  if (G::EV && !G::EV->EVS.empty()) return;
-  show_group("pause");
-  if (G::GAME) set_text(pause_lvl_txt, level_title(G::GAME->level.name));
+      .method("try2buy_helpplace", &nui::try2buy_helpplace);
 }
 
 void nui::start_dead_screen() {
@@ -275,20 +222,6 @@ void nui::try2buy_helpplace() {
   pl.add_helppoint();
   pl.set_helppoint();
   pl.substract_helppoint_cost();
-}
-
-void nui::start_cinematic_planes() {
-  cinematic_planes_float = 0;
-  for (const auto& bar : cinematic_planes)
-    if (bar) bar->colour = {0, 0, 0, 0};
-}
-
-void nui::update_cinematic_planes() {
-  if (cinematic_planes_float >= kLetterboxOpacity) return;
-  cinematic_planes_float =
-      std::min(cinematic_planes_float + kLetterboxRise * world().time().unscaled_delta, kLetterboxOpacity);
-  for (const auto& bar : cinematic_planes)
-    if (bar) bar->colour = {0, 0, 0, cinematic_planes_float};
 }
 
 }  // namespace grimstep

@@ -1,5 +1,4 @@
-// The result screens' statistics and the board screen's steering widgets,
-// until they join their screens' components.
+// The result screens' statistics, until they join their screens' component.
 
 #include <string>
 
@@ -25,19 +24,11 @@ void show_count_on_plate(const eng::Ref<eng::Text>& text, int count, int total) 
 
 }  // namespace
 
-void nui::_game_level::reflect(eng::Reflector<_game_level>& r) {
-  r.field("D_pad", &_game_level::D_pad)
-      .field("swiper", &_game_level::swiper)
-      .field("swiper_scrool_rect", &_game_level::swiper_scrool_rect);
-}
-
 void nui::reflect_menus(eng::Reflector<nui>& r) {
   r.field("result_victims", &nui::result_victims)
       .field("result_coins", &nui::result_coins)
       .field("result_victims2", &nui::result_victims2)
-      .field("result_coins2", &nui::result_coins2)
-      .field("game_level", &nui::game_level)
-      .method("start_game_level", &nui::start_game_level);
+      .field("result_coins2", &nui::result_coins2);
 }
 
 void nui::update_level_statistic() {
@@ -47,17 +38,6 @@ void nui::update_level_statistic() {
     show_count_on_plate(*text, pl.saved_lvl_victims, pl.total_lvl_victims);
   for (const auto* text : {&result_coins, &result_coins2})
     show_count_on_plate(*text, pl.saved_lvl_coins, pl.total_lvl_coins);
-}
-
-void nui::start_game_level() {
-  eng::ScrollView* swipe = game_level.swiper_scrool_rect.get();
-  if (swipe) swipe->set_enabled(true);
-  if (!G::PL || !G::PL->enable_dpad) {
-    set_shown(game_level.D_pad, false);
-    return;
-  }
-  set_shown(game_level.swiper, false);
-  if (swipe) swipe->set_enabled(false);
 }
 
 }  // namespace grimstep

@@ -3,6 +3,7 @@
 #include "engine/reflect.h"
 #include "game/ui/character_select.h"
 #include "game/ui/get_string.h"
+#include "game/ui/hud.h"
 #include "game/ui/laboratory.h"
 #include "game/ui/localization.h"
 #include "game/ui/main_menu.h"
@@ -23,6 +24,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<laboratory>("laboratory");
   registry.add<character_select>("character_select");
   registry.add<main_menu>("main_menu");
+  registry.add<hud>("hud");
 }
 
 }  // namespace grimstep

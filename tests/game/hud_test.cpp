@@ -22,6 +22,8 @@
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/hud.h"
+#include "game/ui/level_title.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -51,6 +53,7 @@ class HudTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world.step(kFrame);
   }
   static nui& ui() { return *G::NUI; }
+  static hud& screen() { return *hud::instance(); }
   static player& pl() { return *G::PL; }
   static void set_balance(int coins) { pl().coins = G::cod(coins); }
 
@@ -101,19 +104,19 @@ TEST(LevelTitle, DropsTheVariantsAndSpacesTheParts) {
       {"lvl_3_road", "LVL 3"}, {"lvl_12_end", "LVL 12"}, {"lvl_1", "LVL 1"},
       {"lvl_2_road_end", "LVL 2"}, {"daily", "DAILY"}, {"", ""},
   };
-  for (const auto& [name, title] : cases) EXPECT_EQ(nui::level_title(name), title) << name;
+  for (const auto& [name, title] : cases) EXPECT_EQ(level_title(name), title) << name;
 }
 
 TEST_F(HudTest, ThePauseButtonOpensThePauseScreenOnlyBetweenTurns) {
   eng::Object& pause_button = widget("game_level", {"hud", "hud_pause"});
   G::EV->add_EV("EV_pause", false);  // a turn is playing
-  ui().start_pause();
+  screen().start_pause();
   EXPECT_EQ(ui().cur_group, "game_level");
   step(30);
   ASSERT_TRUE(G::EV->EVS.empty());
   tap(pause_button);  // over the full-screen tap area, the button gets the tap
   EXPECT_EQ(ui().cur_group, "pause");
-  EXPECT_EQ(ui().pause_lvl_txt->text, "LVL 1");
+  EXPECT_EQ(screen().pause_lvl_txt->text, "LVL 1");
   tap(widget("pause", {"pause_panel", "pause_resume"}));
   EXPECT_EQ(ui().cur_group, "game_level");
 }
@@ -136,7 +139,7 @@ TEST_F(HudTest, OneLifeIconPerPossibleLifeBlackForLivesLost) {
     body.life = c.life;
     step();  // the HUD's every-frame update
     for (size_t k = 0; k < 3; ++k) {
-      const eng::Image& icon = *ui().hero_life[k];
+      const eng::Image& icon = *screen().hero_life[k];
       EXPECT_EQ(icon.object()->active_self(), c.shown[k]) << c.max_life << " lives, icon " << k;
       if (c.shown[k]) {
         EXPECT_EQ(icon.colour.r == 1, c.white[k]) << c.max_life << " lives, icon " << k;
@@ -261,10 +264,10 @@ TEST_F(HudTest, TheDeathPortraitShowsTheHeroOrTheTrailWithoutOne) {
 
 TEST_F(HudTest, TheLetterboxDarkensToThreeQuartersInAFifthOfASecond) {
   ui().show_group("cinematic");
-  EXPECT_EQ(ui().cinematic_planes[0]->colour.a, 0);
+  EXPECT_EQ(screen().cinematic_planes[0]->colour.a, 0);
   step(12);
-  EXPECT_FLOAT_EQ(ui().cinematic_planes_float, nui::kLetterboxOpacity);
-  for (const auto& bar : ui().cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, nui::kLetterboxOpacity);
+  EXPECT_FLOAT_EQ(screen().cinematic_planes_float, hud::kLetterboxOpacity);
+  for (const auto& bar : screen().cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, hud::kLetterboxOpacity);
 }
 
 }  // namespace
