@@ -18,6 +18,7 @@
 #include "game/progress/save_load.h"
 #include "game/ui/level_statistics.h"
 #include "game/ui/nui.h"
+#include "game/ui/result_screens.h"
 
 namespace grimstep {
 
@@ -282,10 +283,8 @@ void player::check_rate_before_fin_screen() {
   G* game = G::GAME;
   if (!game) return;
   add_opened_victims();
-  if (G::NUI) {
-    G::NUI->update_level_statistic();
-    report_level_stat();
-  }
+  if (result_screens* results = result_screens::instance()) results->update_level_statistic();
+  report_level_stat();
   const std::string level_name = game->main_lvlname();
   if (const G::_levels_group* found = game->episode(cur_levels_group)) {
     const G::_levels_group& episode = *found;

@@ -38,7 +38,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .field("delay_show_group_name", &nui::delay_show_group_name)
       .field("delay_show_group_int", &nui::delay_show_group_int)
       .field("post", &nui::post)
-      .field("helppoint_image", &nui::helppoint_image)
       .field("cutscene", &nui::cutscene)
       .method("show_group", &nui::show_group)
       .method("previous_group", &nui::previous_group)
@@ -49,8 +48,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .method("click_sound", &nui::click_sound)
       .method("start_post", &nui::start_post)
       .method("print_version", &nui::print_version);
-  reflect_hud(r);
-  reflect_menus(r);
 }
 
 void nui::on_create() {

@@ -2,8 +2,10 @@
 // The UI screen manager: the whole interface is a set of named screen groups
 // under one root, of which one (or none) is current. Game code switches
 // screens by name through show_group; the manager keeps a short history for
-// going back and a delayed show. It also holds the references to screen
-// widgets that other components fill or read.
+// going back and a delayed show. It also holds what the screens share: the
+// holder shown while a group shrinks out, the fade overlay, the cutscene
+// holder, the click sound and the version print. Each screen family's own
+// widgets and operations are a component of its own (screen_component.h).
 
 #include <functional>
 #include <string>
@@ -13,10 +15,8 @@
 #include "engine/ref.h"
 
 namespace eng {
-class Button;
 class Image;
 class Object;
-class ScrollView;
 class Text;
 template <class T>
 class Reflector;
@@ -79,13 +79,9 @@ class nui : public eng::Behaviour<nui> {
   std::string delay_show_group_name;
   int delay_show_group_int = 0;  // frames left before the delayed show; 0 = none pending
   _post post;
-  eng::Ref<eng::Image> helppoint_image;  // the picture of the help point screens
   _cutscene cutscene;
 
-  // Each screen family registers its own fields and operations.
   static void reflect(eng::Reflector<nui>& r);
-  static void reflect_hud(eng::Reflector<nui>& r);
-  static void reflect_menus(eng::Reflector<nui>& r);
 
   // Switches to the group `name` ("" = none) and records it in the history;
   // nothing happens when it is the current group already.
@@ -110,70 +106,6 @@ class nui : public eng::Behaviour<nui> {
   void clear_cutscene_holder();
 
   GamepadHooks gamepad;
-
-  // ---- The in-level HUD and the result screens (nui_hud.cpp).
-
-  // The offer to buy the checkpoint the hero stands on.
-  struct _checkpoint_screen {
-    eng::Ref<eng::Button> ad;
-    eng::Ref<eng::Button> coin;  // pays the price in coins
-    eng::Ref<eng::Text> cost;
-
-    static void reflect(eng::Reflector<_checkpoint_screen>& r);
-  };
-
-  // The offer to buy the hint of a help point.
-  struct _helpplace_shop {
-    eng::Ref<eng::Text> coin;  // the balance
-    eng::Ref<eng::Text> cost;
-    eng::Ref<eng::Button> ad;
-    eng::Ref<eng::Button> buy;
-
-    static void reflect(eng::Reflector<_helpplace_shop>& r);
-  };
-
-  eng::Ref<eng::Text> fin_screen_lvl_name;
-  eng::Ref<eng::Object> FS_statistic_top;     // the results above the offer
-  eng::Ref<eng::Object> FS_statistic_middle;  // the results without an offer
-  eng::Ref<eng::Object> FS_get_char;          // the character offer
-  eng::Ref<eng::Object> FS_main_block;
-  eng::Ref<eng::Image> FS_npc;  // the offered character; its object's name is the character's index
-  eng::Ref<eng::Object> FS_vic_stat;
-  eng::Ref<eng::Object> FS_coin_stat;
-  eng::Ref<eng::Text> FS_vic_text;
-  eng::Ref<eng::Text> FS_coin_text;
-  std::string FS_npc_mat = "FS_npc";  // material of the offer's portrait
-  eng::Ref<eng::Image> ds_npc_skin;   // the death screen's portrait
-  std::string ds_mat = "ds_npc";      // material of that portrait while a hero is in play
-  std::string ds_mat_trail;           // its picture when no hero is in play
-  eng::Ref<eng::Object> ds_checkpoint;  // the death screen's way on from the last checkpoint
-  _checkpoint_screen checkpoint_screen;
-  _helpplace_shop helpplace_shop;
-
-  // The death screen's portrait and its way on from a checkpoint.
-  void start_dead_screen();
-  // Titles the finish screen, may offer a character, plays the fanfare.
-  void start_fin_screen();
-  // Copies the results onto the plates above the offer.
-  void update_top_stat();
-  // Opens the character select on the offered character.
-  void open_shop_from_fin_screen();
-  void start_checkpoint_screen();
-  void update_checkpoint_screen();
-  void start_helpplace_shop();
-  void update_helpplace_shop();
-  // Buys the hint when the coins cover it, else opens the coin screen.
-  void try2buy_helpplace();
-
-  // ---- The result statistics (nui_menus.cpp).
-
-  eng::Ref<eng::Text> result_victims;  // the result screens' victim and coin counts, on their plates
-  eng::Ref<eng::Text> result_coins;
-  eng::Ref<eng::Text> result_victims2;
-  eng::Ref<eng::Text> result_coins2;
-
-  // Prints the level's victims and coins on the result screens.
-  void update_level_statistic();
 
  protected:
   void on_create() override;

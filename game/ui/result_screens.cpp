@@ -1,9 +1,9 @@
-// The result screens around a level: death, finish, checkpoint and hint shops.
+#include "game/ui/result_screens.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "engine/material.h"
 #include "engine/object.h"
@@ -12,7 +12,6 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
-#include "game/core/events.h"
 #include "game/fx/sprite_sheet.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
@@ -63,70 +62,43 @@ bool finish_may_offer(const std::string& last_group) {
   return !(first && first->cur_lvl < kFirstOfferLevel);
 }
 
-// Offers one of the candidates at random, in one of the two layouts.
-void offer_character(nui& ui, const std::vector<size_t>& candidates) {
-  ui.update_top_stat();
-  eng::World& world = ui.world();
-  eng::Random& random = world.random();
-  const size_t offered = candidates[static_cast<size_t>(random.range(0, static_cast<int>(candidates.size())))];
-  if (eng::Image* portrait = ui.FS_npc.get()) {
-    eng::Material& m = world.materials().get_or_create(ui.FS_npc_mat);
-    m.main_texture = sheet_of(G::GAME->CHARS[offered].skin);
-    m.main_texture_scale = {kSheetCell, kSheetCell};
-    m.main_texture_offset = kOfferCells[static_cast<size_t>(random.range(0, static_cast<int>(kOfferCells.size())))];
-    portrait->set_sprite(ui.FS_npc_mat);
-    portrait->object()->set_name(std::to_string(offered));
-  }
-  set_shown(ui.FS_get_char, true);
-  set_shown(ui.FS_statistic_middle, false);
-  const bool offer_below = random.value() < 0.5f;
-  if (ui.FS_main_block) ui.FS_main_block->set_local_position(offer_below ? kMainBlockAbove : kMainBlockHome);
-  if (ui.FS_get_char) ui.FS_get_char->set_local_position(offer_below ? kOfferBelow : kOfferBeside);
+// Shows `count` + "/" + `total` on the text and its plate when `total` is
+// above 0, else hides the plate.
+void show_count_on_plate(const eng::Ref<eng::Text>& text, int count, int total) {
+  if (!text) return;
+  set_shown(plate_of(*text), total > 0);
+  if (total > 0) text->set_text(std::to_string(count) + "/" + std::to_string(total));
 }
 
 }  // namespace
 
-void nui::_checkpoint_screen::reflect(eng::Reflector<_checkpoint_screen>& r) {
-  r.field("ad", &_checkpoint_screen::ad).field("coin", &_checkpoint_screen::coin).field("cost", &_checkpoint_screen::cost);
+void result_screens::reflect(eng::Reflector<result_screens>& r) {
+  r.field("fin_screen_lvl_name", &result_screens::fin_screen_lvl_name)
+      .field("result_victims", &result_screens::result_victims)
+      .field("result_coins", &result_screens::result_coins)
+      .field("result_victims2", &result_screens::result_victims2)
+      .field("result_coins2", &result_screens::result_coins2)
+      .field("FS_statistic_top", &result_screens::FS_statistic_top)
+      .field("FS_statistic_middle", &result_screens::FS_statistic_middle)
+      .field("FS_get_char", &result_screens::FS_get_char)
+      .field("FS_main_block", &result_screens::FS_main_block)
+      .field("FS_npc", &result_screens::FS_npc)
+      .field("FS_vic_stat", &result_screens::FS_vic_stat)
+      .field("FS_coin_stat", &result_screens::FS_coin_stat)
+      .field("FS_vic_text", &result_screens::FS_vic_text)
+      .field("FS_coin_text", &result_screens::FS_coin_text)
+      .field("FS_npc_mat", &result_screens::FS_npc_mat)
+      .field("ds_npc_skin", &result_screens::ds_npc_skin)
+      .field("ds_mat", &result_screens::ds_mat)
+      .field("ds_mat_trail", &result_screens::ds_mat_trail)
+      .field("ds_checkpoint", &result_screens::ds_checkpoint)
+      .method("start_dead_screen", &result_screens::start_dead_screen)
+      .method("start_fin_screen", &result_screens::start_fin_screen)
+      .method("update_top_stat", &result_screens::update_top_stat)
+      .method("open_shop_from_fin_screen", &result_screens::open_shop_from_fin_screen);
 }
 
-void nui::_helpplace_shop::reflect(eng::Reflector<_helpplace_shop>& r) {
-  r.field("coin", &_helpplace_shop::coin)
-      .field("cost", &_helpplace_shop::cost)
-      .field("ad", &_helpplace_shop::ad)
-      .field("buy", &_helpplace_shop::buy);
-}
-
-void nui::reflect_hud(eng::Reflector<nui>& r) {
-  r.field("fin_screen_lvl_name", &nui::fin_screen_lvl_name)
-      .field("FS_statistic_top", &nui::FS_statistic_top)
-      .field("FS_statistic_middle", &nui::FS_statistic_middle)
-      .field("FS_get_char", &nui::FS_get_char)
-      .field("FS_main_block", &nui::FS_main_block)
-      .field("FS_npc", &nui::FS_npc)
-      .field("FS_vic_stat", &nui::FS_vic_stat)
-      .field("FS_coin_stat", &nui::FS_coin_stat)
-      .field("FS_vic_text", &nui::FS_vic_text)
-      .field("FS_coin_text", &nui::FS_coin_text)
-      .field("FS_npc_mat", &nui::FS_npc_mat)
-      .field("ds_npc_skin", &nui::ds_npc_skin)
-      .field("ds_mat", &nui::ds_mat)
-      .field("ds_mat_trail", &nui::ds_mat_trail)
-      .field("ds_checkpoint", &nui::ds_checkpoint)
-      .field("checkpoint_screen", &nui::checkpoint_screen)
-      .field("helpplace_shop", &nui::helpplace_shop)
-      .method("start_dead_screen", &nui::start_dead_screen)
-      .method("start_fin_screen", &nui::start_fin_screen)
-      .method("update_top_stat", &nui::update_top_stat)
-      .method("open_shop_from_fin_screen", &nui::open_shop_from_fin_screen)
-      .method("start_checkpoint_screen", &nui::start_checkpoint_screen)
-      .method("update_checkpoint_screen", &nui::update_checkpoint_screen)
-      .method("start_helpplace_shop", &nui::start_helpplace_shop)
-      .method("update_helpplace_shop", &nui::update_helpplace_shop)
-      .method("try2buy_helpplace", &nui::try2buy_helpplace);
-}
-
-void nui::start_dead_screen() {
+void result_screens::start_dead_screen() {
   set_shown(ds_checkpoint, G::PL && G::PL->use_checkpoint);
   eng::Image* portrait = ds_npc_skin.get();
   if (!portrait || !G::GAME) return;
@@ -144,13 +116,14 @@ void nui::start_dead_screen() {
   }
 }
 
-void nui::start_fin_screen() {
+void result_screens::start_fin_screen() {
   if (!G::GAME) return;
   G& game = *G::GAME;
-  const bool back_from_shop = last_group == "select_hero";
+  const std::string came_from = G::NUI ? G::NUI->last_group : "";
+  const bool back_from_shop = came_from == "select_hero";
   set_text(fin_screen_lvl_name, level_title(game.level.name) + " " + localized("complete"));
   std::vector<size_t> not_owned;
-  if (finish_may_offer(last_group))
+  if (finish_may_offer(came_from))
     for (size_t i = 0; i < game.CHARS.size(); ++i)
       if (game.CHARS[i].enable_in_store && !game.CHARS[i].opened) not_owned.push_back(i);
   if (not_owned.empty()) {
@@ -159,12 +132,12 @@ void nui::start_fin_screen() {
     set_shown(FS_statistic_middle, true);
     if (FS_main_block) FS_main_block->set_local_position(kMainBlockHome);
   } else {
-    offer_character(*this, not_owned);
+    offer_character(not_owned);
   }
   if (!back_from_shop) game.play_sound("fin_lvl", true, false);
 }
 
-void nui::update_top_stat() {
+void result_screens::update_top_stat() {
   set_shown(FS_statistic_top, true);
   const auto copy_plate = [](const eng::Ref<eng::Text>& from, const eng::Ref<eng::Object>& plate,
                              const eng::Ref<eng::Text>& to) {
@@ -179,8 +152,8 @@ void nui::update_top_stat() {
   if (!victims && !coins) set_shown(FS_statistic_top, false);
 }
 
-void nui::open_shop_from_fin_screen() {
-  show_group("select_hero");
+void result_screens::open_shop_from_fin_screen() {
+  if (G::NUI) G::NUI->show_group("select_hero");
   const std::string index = FS_npc ? FS_npc->object()->name() : "";
   int shown = 0;
   const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), shown);
@@ -191,37 +164,35 @@ void nui::open_shop_from_fin_screen() {
   }
 }
 
-void nui::start_checkpoint_screen() {
-  if (G::PL) set_text(checkpoint_screen.cost, std::to_string(G::PL->checkpoint_price()));
-  update_checkpoint_screen();
-}
-
-void nui::update_checkpoint_screen() {
-  set_interactable(checkpoint_screen.ad, false);
-  if (G::PL) set_interactable(checkpoint_screen.coin, G::PL->balance() >= G::PL->checkpoint_price());
-}
-
-void nui::start_helpplace_shop() {
-  if (G::PL) set_text(helpplace_shop.cost, std::to_string(G::PL->helppoint_price()));
-  update_helpplace_shop();
-}
-
-void nui::update_helpplace_shop() {
-  set_interactable(helpplace_shop.ad, false);
-  if (G::PL) set_text(helpplace_shop.coin, std::to_string(G::PL->balance()));
-}
-
-void nui::try2buy_helpplace() {
-  if (!G::PL) return;
-  player& pl = *G::PL;
-  if (pl.balance() < pl.helppoint_price()) {
-    show_group("add_coin_screen");
-    return;
+void result_screens::offer_character(const std::vector<size_t>& candidates) {
+  update_top_stat();
+  eng::Random& random = world().random();
+  const size_t offered =
+      candidates[static_cast<size_t>(random.range(0, static_cast<int>(candidates.size())))];
+  if (eng::Image* portrait = FS_npc.get()) {
+    eng::Material& m = world().materials().get_or_create(FS_npc_mat);
+    m.main_texture = sheet_of(G::GAME->CHARS[offered].skin);
+    m.main_texture_scale = {kSheetCell, kSheetCell};
+    m.main_texture_offset =
+        kOfferCells[static_cast<size_t>(random.range(0, static_cast<int>(kOfferCells.size())))];
+    portrait->set_sprite(FS_npc_mat);
+    portrait->object()->set_name(std::to_string(offered));
   }
-  show_group("game_level");
-  pl.add_helppoint();
-  pl.set_helppoint();
-  pl.substract_helppoint_cost();
+  set_shown(FS_get_char, true);
+  set_shown(FS_statistic_middle, false);
+  const bool offer_below = random.value() < 0.5f;
+  if (FS_main_block)
+    FS_main_block->set_local_position(offer_below ? kMainBlockAbove : kMainBlockHome);
+  if (FS_get_char) FS_get_char->set_local_position(offer_below ? kOfferBelow : kOfferBeside);
+}
+
+void result_screens::update_level_statistic() {
+  if (!G::PL) return;
+  const player& pl = *G::PL;
+  for (const auto* text : {&result_victims, &result_victims2})
+    show_count_on_plate(*text, pl.saved_lvl_victims, pl.total_lvl_victims);
+  for (const auto* text : {&result_coins, &result_coins2})
+    show_count_on_plate(*text, pl.saved_lvl_coins, pl.total_lvl_coins);
 }
 
 }  // namespace grimstep
