@@ -56,6 +56,7 @@ void nui::on_create() {
   if (!nui_groups_root) return;
   for (size_t i = 0; i < nui_groups_root->child_count(); ++i) {
     eng::Object* screen = nui_groups_root->child(i);
+    // Now, before the screens come alive: see screen_family::build.
     for (screen_family* family : screen->get_components<screen_family>()) family->build();
     if (auto* group = screen->get_component<nui_group>()) nui_groups.push_back(group);
   }
