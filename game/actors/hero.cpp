@@ -20,7 +20,7 @@
 #include "game/fx/AnimatedUV.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
-#include "game/ui/nui.h"
+#include "game/ui/hud.h"
 
 namespace grimstep {
 
@@ -62,7 +62,7 @@ void set_stock(hero& h, std::string_view name, Stock s) {
 
 // The HUD icon of an item: the game screen's button for it.
 eng::Object* hud_icon(std::optional<hero_item> which) {
-  const nui* ui = G::NUI;
+  const hud* ui = hud::instance();
   if (!ui || !which) return nullptr;
   const eng::Ref<eng::Button>* button = nullptr;
   switch (*which) {

@@ -30,6 +30,8 @@
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
+#include "game/ui/hud.h"
+#include "game/ui/level_statistics.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -149,7 +151,7 @@ void G::load_level_go(const std::string& NAME) {
 
 void G::prepare_level() {
   if (hooks.hide_attack_buttons) hooks.hide_attack_buttons();
-  if (NUI) NUI->hide_tutor_hints();
+  if (hud* screen = hud::instance()) screen->hide_tutor_hints();
   level.lvl = world().find_first<grimstep::level>();
   if (!level.lvl) {
     load_level("");
@@ -266,7 +268,7 @@ void G::build_grid() {
 }
 
 void G::clear_level() {
-  if (NUI) NUI->hide_tutor_hints();
+  if (hud* screen = hud::instance()) screen->hide_tutor_hints();
   if (share_objs.copter_loop) share_objs.copter_loop->stop();
   for (const auto& e : effects)
     if (e) e->clear();
@@ -293,7 +295,7 @@ void G::load_next_level() {
   const std::optional<int> n = level_number(main_lvlname());
   const std::string next = kLevelPrefix + std::to_string(n ? *n + 1 : 0);
   world().log().line(next);
-  if (NUI) NUI->calculate_saved_npc_count();
+  calculate_saved_npc_count();
   if (!world().can_load_scene(next)) {
     goto_main_menu();
     return;

@@ -27,6 +27,7 @@
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
+#include "game/ui/hud.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -236,7 +237,7 @@ void G::start_level_sequence() {
     if (level.lvl) level.lvl->hero_lvl = true;
   } else {
     if (level.lvl) level.lvl->hero_lvl = false;
-    if (NUI) NUI->hide_item_icons();
+    if (hud* screen = hud::instance()) screen->hide_item_icons();
   }
   check_XEV();
   if (!EV) return;

@@ -11,7 +11,7 @@
 #include "game/core/level_events.h"
 #include "game/core/move_events.h"
 #include "game/progress/evacuation_events.h"
-#include "game/ui/nui.h"
+#include "game/ui/laboratory.h"
 
 namespace grimstep {
 
@@ -56,7 +56,7 @@ std::array<event_row, event_count>& event_table() {
       {"EV_load_level", EV_load_level},
       {"EV_open_daily", end_pending_event},
       {"EV_shake_closed_dail", end_pending_event},
-      {"EV_open_lab", nui::EV_open_lab},
+      {"EV_open_lab", laboratory::EV_open_lab},
       {"EV_dailypoints", end_pending_event},
       {"EV_boss_stay_frame", end_pending_event},
       {"EV_level_01_start", end_pending_event},

@@ -7,6 +7,7 @@
 #include "game/core/events.h"
 #include "game/core/obj.h"
 #include "game/progress/level.h"
+#include "game/ui/level_shops.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -41,7 +42,8 @@ void helppoint::on_update() {
   if (!need_open_helppoint || !G::GAME || !G::EV || !G::EV->EVS.empty()) return;
   need_open_helppoint = false;
   if (!player_alive() || !G::NUI) return;
-  if (eng::Image* picture = G::NUI->helppoint_image.get()) picture->set_sprite(HELP_IMG);
+  if (level_shops* shops = level_shops::instance(); shops && shops->helppoint_image)
+    shops->helppoint_image->set_sprite(HELP_IMG);
   if (oppened && oppened->active_self())
     G::NUI->show_group("helppoint");
   else

@@ -17,7 +17,9 @@
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
+#include "game/ui/level_statistics.h"
 #include "game/ui/nui.h"
+#include "game/ui/result_screens.h"
 
 namespace grimstep {
 
@@ -264,7 +266,7 @@ void player::add_coin(eng::Vec3 V3, const std::string& LVLname) {
   opened_coins.push_back({LVLname, 0, 0, V3});
   ++saved_lvl_coins;
   ++coins;  // one more coin on the encoded balance is one more coin decoded
-  if (G::NUI) G::NUI->report_coins_stat();
+  report_coins_stat();
   if (G::SL) G::SL->save_progress();
 }
 
@@ -283,10 +285,8 @@ void player::check_rate_before_fin_screen() {
   G* game = G::GAME;
   if (!game) return;
   add_opened_victims();
-  if (G::NUI) {
-    G::NUI->update_level_statistic();
-    G::NUI->report_level_stat();
-  }
+  if (result_screens* results = result_screens::instance()) results->update_level_statistic();
+  report_level_stat();
   const std::string level_name = game->main_lvlname();
   if (const G::_levels_group* found = game->episode(cur_levels_group)) {
     const G::_levels_group& episode = *found;

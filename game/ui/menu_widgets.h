@@ -1,5 +1,5 @@
 #pragma once
-// Small widget chores the menu and shop screens share.
+// Small widget chores the screens share.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/ui/nui_group.h"
+#include "game/ui/screen_component.h"
 
 namespace grimstep {
 
@@ -29,7 +30,6 @@ void nui::reflect(eng::Reflector<nui>& r) {
   r.field("screen_holder", &nui::screen_holder)
       .field("cur_group", &nui::cur_group)
       .field("last_group", &nui::last_group)
-      .field("hero_life", &nui::hero_life)
       .field("confirm", &nui::confirm)
       .field("nui_groups_root", &nui::nui_groups_root)
       .field("history", &nui::history)
@@ -38,14 +38,7 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .field("delay_show_group_name", &nui::delay_show_group_name)
       .field("delay_show_group_int", &nui::delay_show_group_int)
       .field("post", &nui::post)
-      .field("maingroup", &nui::maingroup)
-      .field("helppoint_image", &nui::helppoint_image)
       .field("cutscene", &nui::cutscene)
-      .field("tutor_move", &nui::tutor_move)
-      .field("tutor_attak", &nui::tutor_attak)
-      .field("it_shotgun", &nui::it_shotgun)
-      .field("it_grenade", &nui::it_grenade)
-      .field("it_jetpack", &nui::it_jetpack)
       .method("show_group", &nui::show_group)
       .method("previous_group", &nui::previous_group)
       .method("delay_show_group", &nui::delay_show_group)
@@ -55,22 +48,18 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .method("click_sound", &nui::click_sound)
       .method("start_post", &nui::start_post)
       .method("print_version", &nui::print_version);
-  reflect_hud(r);
-  reflect_menus(r);
-  reflect_shop(r);
 }
 
 void nui::on_create() {
-  hide_tutor_hints();
   start_post();
-  build_level_UI();
-  // The daily calendar is loaded here once the daily challenge exists.
-  dress_character_skins();
-  load_laboratory();
   nui_groups.clear();
-  if (nui_groups_root)
-    for (size_t i = 0; i < nui_groups_root->child_count(); ++i)
-      if (auto* group = nui_groups_root->child(i)->get_component<nui_group>()) nui_groups.push_back(group);
+  if (!nui_groups_root) return;
+  for (size_t i = 0; i < nui_groups_root->child_count(); ++i) {
+    eng::Object* screen = nui_groups_root->child(i);
+    // Now, before the screens come alive: see screen_family::build.
+    for (screen_family* family : screen->get_components<screen_family>()) family->build();
+    if (auto* group = screen->get_component<nui_group>()) nui_groups.push_back(group);
+  }
 }
 
 void nui::on_start() {
@@ -166,11 +155,6 @@ void nui::print_version(eng::Object* T) {
 void nui::clear_cutscene_holder() {
   if (eng::Object* holder = cutscene._root.get())
     for (size_t i = 0; i < holder->child_count(); ++i) world().destroy(holder->child(i));
-}
-
-void nui::hide_tutor_hints() {
-  if (tutor_move) tutor_move->set_active(false);
-  if (tutor_attak) tutor_attak->set_active(false);
 }
 
 }  // namespace grimstep

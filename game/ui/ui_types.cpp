@@ -1,12 +1,18 @@
 #include "game/ui/ui_types.h"
 
 #include "engine/reflect.h"
+#include "game/ui/character_select.h"
 #include "game/ui/get_string.h"
+#include "game/ui/hud.h"
+#include "game/ui/laboratory.h"
+#include "game/ui/level_shops.h"
 #include "game/ui/localization.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_element.h"
 #include "game/ui/nui_group.h"
 #include "game/ui/nui_part.h"
+#include "game/ui/result_screens.h"
 
 namespace grimstep {
 
@@ -17,6 +23,13 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<nui_part>("nui_part");
   registry.add<localization>("localization");
   registry.add<get_string>("get_string");
+  // The screen families, each on the root of its main screen.
+  registry.add<main_menu>("main_menu");
+  registry.add<hud>("hud");
+  registry.add<result_screens>("result_screens");
+  registry.add<level_shops>("level_shops");
+  registry.add<character_select>("character_select");
+  registry.add<laboratory>("laboratory");
 }
 
 }  // namespace grimstep

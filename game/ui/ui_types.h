@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// nui.
+// nui, its screen groups and parts, the screen families, localization.
 void register_ui_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep

@@ -19,6 +19,7 @@
 #include "game/core/events.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
+#include "game/ui/hud.h"
 #include "hero_world.h"
 
 namespace grimstep {
@@ -364,9 +365,11 @@ class IndicatorTest : public HeroAttackTest {
     shotgun = hud_icon("it_shotgun");
     grenade = hud_icon("it_grenade");
     jetpack = hud_icon("it_jetpack");
-    ui->it_shotgun = shotgun.button;
-    ui->it_grenade = grenade.button;
-    ui->it_jetpack = jetpack.button;
+    make<hud>("hud", {}, [&](hud& screen) {
+      screen.it_shotgun = shotgun.button;
+      screen.it_grenade = grenade.button;
+      screen.it_jetpack = jetpack.button;
+    });
     start();
   }
   static bool shown(const eng::Component* c) { return c->object()->active_self(); }

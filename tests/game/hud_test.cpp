@@ -21,7 +21,12 @@
 #include "game/core/obj.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
+#include "game/ui/hud.h"
+#include "game/ui/level_shops.h"
+#include "game/ui/level_title.h"
 #include "game/ui/nui.h"
+#include "game/ui/result_screens.h"
 
 namespace grimstep {
 namespace {
@@ -50,6 +55,9 @@ class HudTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world.step(kFrame);
   }
   static nui& ui() { return *G::NUI; }
+  static hud& screen() { return *hud::instance(); }
+  static result_screens& results() { return *result_screens::instance(); }
+  static level_shops& shops() { return *level_shops::instance(); }
   static player& pl() { return *G::PL; }
   static void set_balance(int coins) { pl().coins = G::cod(coins); }
 
@@ -100,19 +108,19 @@ TEST(LevelTitle, DropsTheVariantsAndSpacesTheParts) {
       {"lvl_3_road", "LVL 3"}, {"lvl_12_end", "LVL 12"}, {"lvl_1", "LVL 1"},
       {"lvl_2_road_end", "LVL 2"}, {"daily", "DAILY"}, {"", ""},
   };
-  for (const auto& [name, title] : cases) EXPECT_EQ(nui::level_title(name), title) << name;
+  for (const auto& [name, title] : cases) EXPECT_EQ(level_title(name), title) << name;
 }
 
 TEST_F(HudTest, ThePauseButtonOpensThePauseScreenOnlyBetweenTurns) {
   eng::Object& pause_button = widget("game_level", {"hud", "hud_pause"});
   G::EV->add_EV("EV_pause", false);  // a turn is playing
-  ui().start_pause();
+  screen().start_pause();
   EXPECT_EQ(ui().cur_group, "game_level");
   step(30);
   ASSERT_TRUE(G::EV->EVS.empty());
   tap(pause_button);  // over the full-screen tap area, the button gets the tap
   EXPECT_EQ(ui().cur_group, "pause");
-  EXPECT_EQ(ui().pause_lvl_txt->text, "LVL 1");
+  EXPECT_EQ(screen().pause_lvl_txt->text, "LVL 1");
   tap(widget("pause", {"pause_panel", "pause_resume"}));
   EXPECT_EQ(ui().cur_group, "game_level");
 }
@@ -135,7 +143,7 @@ TEST_F(HudTest, OneLifeIconPerPossibleLifeBlackForLivesLost) {
     body.life = c.life;
     step();  // the HUD's every-frame update
     for (size_t k = 0; k < 3; ++k) {
-      const eng::Image& icon = *ui().hero_life[k];
+      const eng::Image& icon = *screen().hero_life[k];
       EXPECT_EQ(icon.object()->active_self(), c.shown[k]) << c.max_life << " lives, icon " << k;
       if (c.shown[k]) {
         EXPECT_EQ(icon.colour.r == 1, c.white[k]) << c.max_life << " lives, icon " << k;
@@ -148,10 +156,10 @@ TEST_F(HudTest, WithEveryCharacterOwnedTheFinishScreenOffersNone) {
   own_all_characters_but(-1);
   finish_past_the_first_levels();
   ui().show_group("fin_level_screen");
-  EXPECT_FALSE(ui().FS_get_char->active_self());
-  EXPECT_FALSE(ui().FS_statistic_top->active_self());
-  EXPECT_TRUE(ui().FS_statistic_middle->active_self());
-  EXPECT_EQ(ui().fin_screen_lvl_name->text, "LVL 1 complete");
+  EXPECT_FALSE(results().FS_get_char->active_self());
+  EXPECT_FALSE(results().FS_statistic_top->active_self());
+  EXPECT_TRUE(results().FS_statistic_middle->active_self());
+  EXPECT_EQ(results().fin_screen_lvl_name->text, "LVL 1 complete");
   EXPECT_EQ(fin_fanfares(), 1);
 }
 
@@ -160,18 +168,18 @@ TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfar
   own_all_characters_but(missing);
   finish_past_the_first_levels();
   ui().show_group("fin_level_screen");
-  ASSERT_TRUE(ui().FS_get_char->active_self());
-  EXPECT_FALSE(ui().FS_statistic_middle->active_self());
-  EXPECT_EQ(ui().FS_npc->object()->name(), std::to_string(missing));
+  ASSERT_TRUE(results().FS_get_char->active_self());
+  EXPECT_FALSE(results().FS_statistic_middle->active_self());
+  EXPECT_EQ(results().FS_npc->object()->name(), std::to_string(missing));
   EXPECT_EQ(fin_fanfares(), 1);
 
   tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "FS_get_char", "fs_offer_btn"}));
   EXPECT_EQ(ui().cur_group, "select_hero");
-  EXPECT_EQ(ui().NUI_select_hero.cur_shown, missing);
+  EXPECT_EQ(character_select::instance()->cur_shown, missing);
 
   step(120);  // the fanfare is over
   ui().show_group("fin_level_screen");
-  EXPECT_FALSE(ui().FS_get_char->active_self());
+  EXPECT_FALSE(results().FS_get_char->active_self());
   EXPECT_EQ(fin_fanfares(), 0);
 }
 
@@ -181,11 +189,11 @@ TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {
   pl().saved_lvl_coins = 1;  // lvl_1 has one coin and no victims
   G::GAME->fin_level();
   ASSERT_EQ(ui().cur_group, "fin_level_screen");
-  ASSERT_TRUE(ui().FS_get_char->active_self());
-  EXPECT_TRUE(ui().FS_statistic_top->active_self());
-  EXPECT_TRUE(ui().FS_coin_stat->active_self());
-  EXPECT_EQ(ui().FS_coin_text->text, "1/1");
-  EXPECT_FALSE(ui().FS_vic_stat->active_self());
+  ASSERT_TRUE(results().FS_get_char->active_self());
+  EXPECT_TRUE(results().FS_statistic_top->active_self());
+  EXPECT_TRUE(results().FS_coin_stat->active_self());
+  EXPECT_EQ(results().FS_coin_text->text, "1/1");
+  EXPECT_FALSE(results().FS_vic_stat->active_self());
 }
 
 TEST_F(HudTest, AFinishEarlyInTheFirstEpisodeOrOnAnOddSlotOffersNone) {
@@ -198,7 +206,7 @@ TEST_F(HudTest, AFinishEarlyInTheFirstEpisodeOrOnAnOddSlotOffersNone) {
     G::GAME->levels_group[0].cur_lvl = c.episode_progress;
     ui().show_group("game_level");
     ui().show_group("fin_level_screen");
-    EXPECT_FALSE(ui().FS_get_char->active_self()) << "slot " << c.slot;
+    EXPECT_FALSE(results().FS_get_char->active_self()) << "slot " << c.slot;
   }
 }
 
@@ -208,12 +216,12 @@ TEST_F(HudTest, TheCheckpointCoinButtonNeedsTheWholePriceAndBuysInOneTap) {
     set_balance(balance);
     ui().show_group("checkpoint_screen");
     step();
-    EXPECT_EQ(ui().checkpoint_screen.coin->interactable, balance >= price) << balance;
-    EXPECT_FALSE(ui().checkpoint_screen.ad->interactable);
-    EXPECT_EQ(ui().checkpoint_screen.cost->text, std::to_string(price));
+    EXPECT_EQ(shops().checkpoint_screen.coin->interactable, balance >= price) << balance;
+    EXPECT_FALSE(shops().checkpoint_screen.ad->interactable);
+    EXPECT_EQ(shops().checkpoint_screen.cost->text, std::to_string(price));
     if (balance < price) ui().show_group("game_level");
   }
-  tap(*ui().checkpoint_screen.coin->object());
+  tap(*shops().checkpoint_screen.coin->object());
   EXPECT_EQ(G::decod(pl().coins), 0);
   EXPECT_TRUE(pl().use_checkpoint);
   EXPECT_EQ(pl().opened_checkpoints.size(), 1u);
@@ -224,16 +232,16 @@ TEST_F(HudTest, AHintOneCoinShortOpensTheCoinScreenAndSpendsNothing) {
   const int price = pl().helppoint_cost.at(0);
   set_balance(price - 1);
   ui().show_group("helppoint_shop");
-  EXPECT_EQ(ui().helpplace_shop.cost->text, std::to_string(price));
-  EXPECT_EQ(ui().helpplace_shop.coin->text, std::to_string(price - 1));
-  tap(*ui().helpplace_shop.buy->object());
+  EXPECT_EQ(shops().helpplace_shop.cost->text, std::to_string(price));
+  EXPECT_EQ(shops().helpplace_shop.coin->text, std::to_string(price - 1));
+  tap(*shops().helpplace_shop.buy->object());
   EXPECT_EQ(ui().cur_group, "add_coin_screen");
   EXPECT_EQ(G::decod(pl().coins), price - 1);
   EXPECT_TRUE(pl().opened_helppoints.empty());
 
   set_balance(price);
   ui().show_group("helppoint_shop");
-  ui().try2buy_helpplace();
+  shops().try2buy_helpplace();
   EXPECT_EQ(G::decod(pl().coins), 0);
   EXPECT_EQ(pl().opened_helppoints.size(), 1u);
 }
@@ -242,28 +250,28 @@ TEST_F(HudTest, TheDeathScreenOffersTheCheckpointOnlyWhenOneWasTaken) {
   for (bool taken : {false, true}) {
     pl().use_checkpoint = taken;
     ui().show_group("dead_screen");
-    EXPECT_EQ(ui().ds_checkpoint->active_self(), taken);
+    EXPECT_EQ(results().ds_checkpoint->active_self(), taken);
     ui().show_group("game_level");
   }
 }
 
 TEST_F(HudTest, TheDeathPortraitShowsTheHeroOrTheTrailWithoutOne) {
   ui().show_group("dead_screen");
-  EXPECT_EQ(ui().ds_npc_skin->sprite, ui().ds_mat);
-  EXPECT_EQ(ui().ds_npc_skin->object()->local_scale().x, 1);
+  EXPECT_EQ(results().ds_npc_skin->sprite, results().ds_mat);
+  EXPECT_EQ(results().ds_npc_skin->object()->local_scale().x, 1);
   ui().show_group("game_level");
   G::GAME->level.lvl->hero_lvl = false;
   ui().show_group("dead_screen");
-  EXPECT_EQ(ui().ds_npc_skin->sprite, ui().ds_mat_trail);
-  EXPECT_EQ(ui().ds_npc_skin->object()->local_scale().x, 1.5f);
+  EXPECT_EQ(results().ds_npc_skin->sprite, results().ds_mat_trail);
+  EXPECT_EQ(results().ds_npc_skin->object()->local_scale().x, 1.5f);
 }
 
 TEST_F(HudTest, TheLetterboxDarkensToThreeQuartersInAFifthOfASecond) {
   ui().show_group("cinematic");
-  EXPECT_EQ(ui().cinematic_planes[0]->colour.a, 0);
+  EXPECT_EQ(screen().cinematic_planes[0]->colour.a, 0);
   step(12);
-  EXPECT_FLOAT_EQ(ui().cinematic_planes_float, nui::kLetterboxOpacity);
-  for (const auto& bar : ui().cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, nui::kLetterboxOpacity);
+  EXPECT_FLOAT_EQ(screen().cinematic_planes_float, hud::kLetterboxOpacity);
+  for (const auto& bar : screen().cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, hud::kLetterboxOpacity);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/start_hero_life_count.h"
+#include "game/ui/level_shops.h"
 #include "level_world.h"
 
 namespace grimstep {
@@ -295,7 +296,7 @@ TEST_F(LevelPartsTest, StartWoundTakesALifeOnTheThirdFrame) {
 
 TEST_F(LevelPartsTest, HelpPointOpensItsHintOrItsShopOnceTheQueueIsEmpty) {
   eng::Image* picture = world.create_object("picture")->add_component<eng::Image>();
-  ui->helppoint_image = picture;
+  make<level_shops>("shops", {}, [&](level_shops& shops) { shops.helppoint_image = picture; });
   CodeLevels::Draft& d = levels->drafts["lvl_1"];
   d.pieces = {{"hero", {1, 0, 1}, Piece::hero_piece}, {"wall", {0, 0, 0}}};
   d.extra = [](eng::World& w, eng::Object& root) {

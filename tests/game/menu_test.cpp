@@ -36,11 +36,11 @@ class LevelSelect : public ::testing::Test {
 
 TEST_F(LevelSelect, FirstRunOffersOnlyTheFirstLevelWithThePointingHand) {
   ASSERT_EQ(run.ui().cur_group, "main_menu");
-  ASSERT_EQ(run.ui().level_UI.size(), 25u);
+  ASSERT_EQ(run.menu().level_UI.size(), 25u);
   EXPECT_EQ(run.number(0), "-1-");
   EXPECT_TRUE(run.button(0).interactable);
-  EXPECT_TRUE(marks(run.ui().finger, 0));
-  EXPECT_FALSE(shown(run.ui().copter_small));
+  EXPECT_TRUE(marks(run.menu().finger, 0));
+  EXPECT_FALSE(shown(run.menu().copter_small));
   for (size_t k = 1; k < 8; ++k) {
     EXPECT_EQ(run.number(k), "-" + std::to_string(k + 1) + "-");
     EXPECT_FALSE(run.button(k).interactable) << k;
@@ -55,10 +55,10 @@ TEST_F(LevelSelect, TheNextLevelCarriesTheCopterAndTheHandOnlyEarlyOn) {
   };
   for (const Case& c : {Case{2, true, true}, Case{3, true, false}, Case{5, true, false}}) {
     run.episode().cur_lvl = c.cur_lvl;
-    run.ui().set_levels_group();
+    run.menu().set_levels_group();
     const size_t next = static_cast<size_t>(c.cur_lvl - 1);
-    EXPECT_EQ(marks(run.ui().copter_small, next), c.copter) << c.cur_lvl;
-    EXPECT_EQ(marks(run.ui().finger, next), c.finger) << c.cur_lvl;
+    EXPECT_EQ(marks(run.menu().copter_small, next), c.copter) << c.cur_lvl;
+    EXPECT_EQ(marks(run.menu().finger, next), c.finger) << c.cur_lvl;
     EXPECT_TRUE(run.button(next).interactable);
     EXPECT_FALSE(run.button(next + 1).interactable);
   }
@@ -73,7 +73,7 @@ TEST_F(LevelSelect, FinishedLevelsShowWhatWasLeftBehind) {
   e.coin_opened[1] = 1;  // a coin missing
   e.victim_max[2] = 2;
   e.victim_opened[2] = 1;  // a victim missing
-  run.ui().set_levels_group();
+  run.menu().set_levels_group();
   auto icon = [&](size_t k, size_t i) { return run.slot(k).not_fin->child(i)->active_self(); };
   EXPECT_TRUE(shown(run.slot(0).fin));
   EXPECT_FALSE(shown(run.slot(0).not_fin));
@@ -93,30 +93,30 @@ TEST_F(LevelSelect, EmptySlotsTakeNoNumberAndNullSlotsNeverPlay) {
   e.levels[3] = "lvl_2";
   e.victim_block = {};
   e.cur_lvl = 3;
-  run.ui().set_levels_group();
+  run.menu().set_levels_group();
   EXPECT_FALSE(run.button(1).object()->active_self());
   EXPECT_EQ(run.number(2), "-2-");
   EXPECT_FALSE(run.button(2).interactable);
   EXPECT_EQ(run.number(3), "-3-");
   EXPECT_TRUE(run.button(3).interactable);
-  EXPECT_TRUE(marks(run.ui().copter_small, 3));
+  EXPECT_TRUE(marks(run.menu().copter_small, 3));
 }
 
 TEST_F(LevelSelect, TheSecondEpisodeContinuesTheNumbersAndIsOnlyAnnounced) {
-  EXPECT_FALSE(run.ui().prev_levels_group->interactable);
-  run.ui().next_levels_group->click();
+  EXPECT_FALSE(run.menu().prev_levels_group->interactable);
+  run.menu().next_levels_group->click();
   EXPECT_EQ(run.pl().cur_levels_group, 1);
   EXPECT_EQ(run.number(0), "-9-");
-  EXPECT_EQ(run.ui().level_lable->text, "Episode 2");
-  EXPECT_TRUE(shown(run.ui().in_developing));
+  EXPECT_EQ(run.menu().level_lable->text, "Episode 2");
+  EXPECT_TRUE(shown(run.menu().in_developing));
   for (size_t k = 0; k < 6; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
-  EXPECT_FALSE(run.ui().next_levels_group->interactable);
-  EXPECT_TRUE(run.ui().prev_levels_group->interactable);
+  EXPECT_FALSE(run.menu().next_levels_group->interactable);
+  EXPECT_TRUE(run.menu().prev_levels_group->interactable);
 
-  run.ui().prev_levels_group->click();
+  run.menu().prev_levels_group->click();
   EXPECT_EQ(run.pl().cur_levels_group, 0);
   EXPECT_EQ(run.number(0), "-1-");
-  EXPECT_FALSE(shown(run.ui().in_developing));
+  EXPECT_FALSE(shown(run.menu().in_developing));
 }
 
 TEST_F(LevelSelect, TheEndOfTheThirdEpisodeIsToldOnce) {
@@ -143,7 +143,7 @@ TEST_F(LevelSelect, WinningALevelUnlocksTheNextButton) {
   run.settle();
   ASSERT_EQ(run.ui().cur_group, "main_menu");
   EXPECT_TRUE(run.button(1).interactable);
-  EXPECT_TRUE(marks(run.ui().copter_small, 1));
+  EXPECT_TRUE(marks(run.menu().copter_small, 1));
   EXPECT_FALSE(run.button(2).interactable);
 }
 
@@ -172,7 +172,7 @@ TEST_F(LevelSelect, ReplaysKeepTheProgressAndTheBestRescue) {
 TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   run.episode().cur_lvl = 6;
   run.open_menu();
-  const nui::_level_UI& lvl_6 = run.slot(5);
+  const main_menu::_level_UI& lvl_6 = run.slot(5);
   EXPECT_TRUE(shown(lvl_6.block));
   EXPECT_FALSE(lvl_6.lableTXT->object()->active_self());
   EXPECT_EQ(lvl_6.block->child(1)->get_component<eng::Text>()->text, "0/2");
@@ -181,16 +181,16 @@ TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   run.settle();
   EXPECT_EQ(run.ui().cur_group, "laboratory");
   EXPECT_TRUE(run.game().level.name.empty() || run.game().level.name != "lvl_6");
-  EXPECT_TRUE(shown(run.ui().LABscreen.screen_LVLblock));
-  EXPECT_EQ(run.ui().LABscreen.lvl_block_count->text, "0/2");
-  EXPECT_EQ(run.ui().LABscreen.lvl_block_lable->text, "lvl 6 Blocked");
+  EXPECT_TRUE(shown(run.lab().screen_LVLblock));
+  EXPECT_EQ(run.lab().lvl_block_count->text, "0/2");
+  EXPECT_EQ(run.lab().lvl_block_lable->text, "lvl 6 Blocked");
 
   run.win("lvl_5", 1);  // one survivor is not enough
   run.open_menu();
   EXPECT_EQ(lvl_6.block->child(1)->get_component<eng::Text>()->text, "1/2");
   run.win("lvl_5", 2);
   run.open_menu();
-  EXPECT_EQ(run.ui().opened_victims->text, "2");
+  EXPECT_EQ(run.menu().opened_victims->text, "2");
   EXPECT_FALSE(shown(lvl_6.block));
   run.button(5).click();
   run.settle();
@@ -208,20 +208,20 @@ TEST_F(LevelSelect, NextLevelBehindAVictimBlockGoesToTheLaboratory) {
 TEST_F(LevelSelect, TheLaboratoryShowsAtMostFortyFiguresAndFlipsOnlyWithABlock) {
   auto figures_shown = [&] {
     int n = 0;
-    for (const auto& f : run.ui().LABscreen.victims) n += f->active_self() ? 1 : 0;
+    for (const auto& f : run.lab().victims) n += f->active_self() ? 1 : 0;
     return n;
   };
-  ASSERT_EQ(run.ui().LABscreen.victims.size(), 40u);
+  ASSERT_EQ(run.lab().victims.size(), 40u);
   run.pl().saved_npc = {{"lvl_5", 0, 45, {}}};
   run.ui().show_group("laboratory");
-  run.ui().calculate_saved_npc_count();
-  run.ui().start_laboratory();
+  calculate_saved_npc_count();
+  run.lab().start_laboratory();
   EXPECT_EQ(figures_shown(), 40);
-  EXPECT_TRUE(shown(run.ui().LABscreen.screen_no_targets));
+  EXPECT_TRUE(shown(run.lab().screen_no_targets));
   run.step(6 * 60);
-  EXPECT_TRUE(shown(run.ui().LABscreen.screen_no_targets));
-  EXPECT_FLOAT_EQ(run.ui().LABscreen.root->local_scale().y, 1);
-  for (const auto& f : run.ui().LABscreen.victims) {
+  EXPECT_TRUE(shown(run.lab().screen_no_targets));
+  EXPECT_FLOAT_EQ(run.lab().root->local_scale().y, 1);
+  for (const auto& f : run.lab().victims) {
     const eng::Vec3 p = f->local_position();
     EXPECT_LE(std::abs(p.x), 105.f);
     EXPECT_GE(p.y, -50.f);
@@ -236,7 +236,7 @@ class CharacterSelect : public ::testing::Test {
   void open_carousel_on(int index, int coins) {
     run.pl().coins = G::cod(coins);
     run.ui().show_group("select_hero");
-    while (run.ui().NUI_select_hero.cur_shown != index) run.ui().select_hero_change(1);
+    while (run.shop().cur_shown != index) run.shop().select_hero_change(1);
   }
 
   ScratchDir dir;
@@ -251,55 +251,55 @@ class CharacterSelect : public ::testing::Test {
 TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   const int cost = run.game().CHARS[1].cost;
   open_carousel_on(1, cost);  // exactly enough
-  EXPECT_TRUE(shown(run.ui().NUI_select_hero.not_purchased));
-  run.ui().try_to_buy_for_coins();
+  EXPECT_TRUE(shown(run.shop().not_purchased));
+  run.shop().try_to_buy_for_coins();
   EXPECT_TRUE(run.game().CHARS[1].opened);
   EXPECT_EQ(run.pl().cur_hero, 1);
   EXPECT_EQ(G::decod(run.pl().coins), 0);
-  EXPECT_TRUE(shown(run.ui().NUI_select_hero.purchased));
+  EXPECT_TRUE(shown(run.shop().purchased));
   EXPECT_EQ(run.ui().cur_group, "select_hero");
 
   MenuRun again(eng::KvStore::open(path));
   EXPECT_TRUE(again.game().CHARS[1].opened);
   EXPECT_EQ(again.pl().cur_hero, 1);
   EXPECT_EQ(G::decod(again.pl().coins), 0);
-  EXPECT_EQ(again.ui().hero_skin->sprite, again.game().CHARS[1].skin);
+  EXPECT_EQ(again.menu().hero_skin->sprite, again.game().CHARS[1].skin);
   again.ui().show_group("select_hero");
-  EXPECT_EQ(again.ui().NUI_select_hero.cur_shown, 1);
-  EXPECT_TRUE(shown(again.ui().NUI_select_hero.purchased));
+  EXPECT_EQ(again.shop().cur_shown, 1);
+  EXPECT_TRUE(shown(again.shop().purchased));
 }
 
 TEST_F(CharacterSelect, TooFewCoinsOpenTheCoinScreenAndSpendNothing) {
   const int cost = run.game().CHARS[2].cost;
   open_carousel_on(2, cost - 1);
-  run.ui().try_to_buy_for_coins();
+  run.shop().try_to_buy_for_coins();
   EXPECT_EQ(run.ui().cur_group, "add_coin_screen");
   EXPECT_FALSE(run.game().CHARS[2].opened);
   EXPECT_EQ(run.pl().cur_hero, 0);
   EXPECT_EQ(G::decod(run.pl().coins), cost - 1);
-  EXPECT_EQ(run.ui().otherEL.coin_screen_coin_count->text, std::to_string(cost - 1));
+  EXPECT_EQ(run.shop().coin_screen_coin_count->text, std::to_string(cost - 1));
   EXPECT_FALSE(run.world.store()->get_int(run.game().CHARS[2].name));
 
   // Back from the coin screen the carousel still shows that character.
   run.ui().previous_group();
   EXPECT_EQ(run.ui().cur_group, "select_hero");
-  EXPECT_EQ(run.ui().NUI_select_hero.cur_shown, 2);
+  EXPECT_EQ(run.shop().cur_shown, 2);
 }
 
 TEST_F(CharacterSelect, TheArrowsWrapAndSkipUnlistedCharacters) {
   const int last = static_cast<int>(run.game().CHARS.size()) - 1;
   run.game().CHARS[static_cast<size_t>(last)].enable_in_store = false;
   open_carousel_on(0, 0);
-  run.ui().select_hero_change(-1);
-  EXPECT_EQ(run.ui().NUI_select_hero.cur_shown, last - 1);
-  run.ui().select_hero_change(1);
-  EXPECT_EQ(run.ui().NUI_select_hero.cur_shown, 0);
+  run.shop().select_hero_change(-1);
+  EXPECT_EQ(run.shop().cur_shown, last - 1);
+  run.shop().select_hero_change(1);
+  EXPECT_EQ(run.shop().cur_shown, 0);
 }
 
 TEST_F(CharacterSelect, AListedCharacterKeepsItsBadgeUntilTheCarouselCloses) {
   ASSERT_TRUE(run.game().CHARS[1].NEW);
   open_carousel_on(1, 0);
-  EXPECT_TRUE(shown(run.ui().NUI_select_hero.NEW));
+  EXPECT_TRUE(shown(run.shop().NEW));
   EXPECT_TRUE(run.game().CHARS[1].NEW);
   run.ui().show_group("main_menu");
   EXPECT_FALSE(run.game().CHARS[1].NEW);
@@ -311,7 +311,7 @@ TEST_F(CharacterSelect, TheStatRowsShowTheCharactersLimits) {
   for (int i = 0; i < static_cast<int>(run.game().CHARS.size()); ++i) {
     open_carousel_on(i, 0);
     const G::_chars& c = run.game().CHARS[static_cast<size_t>(i)];
-    const nui::_select_hero& s = run.ui().NUI_select_hero;
+    const character_select& s = run.shop();
     const std::pair<const std::vector<eng::Ref<eng::Object>>*, int> rows[] = {
         {&s.i_life, c.max_health}, {&s.i_gun, c.max_shotgun}, {&s.i_grenade, c.max_grenade}, {&s.i_jet, c.max_jetpack}};
     for (const auto& [icons, count] : rows)
@@ -323,7 +323,7 @@ TEST_F(CharacterSelect, TheStatRowsShowTheCharactersLimits) {
 
 TEST_F(CharacterSelect, TheChosenCharacterWearsItsSkinInTheLevels) {
   open_carousel_on(3, 0);
-  run.ui().set_select_hero();
+  run.shop().set_select_hero();
   run.ui().show_group("main_menu");
   run.button(0).click();
   run.settle();

@@ -17,6 +17,10 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
+#include "game/ui/laboratory.h"
+#include "game/ui/level_statistics.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
 
 namespace grimstep::testing {
@@ -55,8 +59,11 @@ class MenuRun {
   static G& game() { return *G::GAME; }
   static player& pl() { return *G::PL; }
   static nui& ui() { return *G::NUI; }
+  static main_menu& menu() { return *main_menu::instance(); }
+  static laboratory& lab() { return *laboratory::instance(); }
+  static character_select& shop() { return *character_select::instance(); }
   static G::_levels_group& episode(int n = 0) { return game().levels_group[static_cast<size_t>(n)]; }
-  static const nui::_level_UI& slot(size_t k) { return ui().level_UI.at(k); }
+  static const main_menu::_level_UI& slot(size_t k) { return menu().level_UI.at(k); }
   static eng::Button& button(size_t k) { return *slot(k).BTN; }
   static std::string number(size_t k) { return slot(k).lableTXT->text; }
 

@@ -32,6 +32,7 @@
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
+#include "game/ui/hud.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -667,7 +668,7 @@ TEST_F(TurnTest, TheOpeningChecksDependOnTheHeroAndTheCheckpoint) {
   };
   hero& h = add_hero({1, 0, 1});
   eng::Button& shotgun_icon = make<eng::Button>("it_shotgun", {});
-  ui->it_shotgun = &shotgun_icon;
+  make<hud>("hud", {}, [&](hud& screen) { screen.it_shotgun = &shotgun_icon; });
   for (const Case& c : cases) {
     game->level.heroS = c.with_hero ? &h : nullptr;
     pl->use_checkpoint = c.from_checkpoint;

@@ -1,0 +1,108 @@
+#include "game/ui/hud.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/reflect.h"
+#include "engine/ui_widgets.h"
+#include "engine/world.h"
+#include "game/actors/hero.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/obj.h"
+#include "game/progress/player.h"
+#include "game/ui/level_title.h"
+#include "game/ui/menu_widgets.h"
+#include "game/ui/nui.h"
+
+namespace grimstep {
+
+namespace {
+
+constexpr size_t kLifeIcons = 3;
+constexpr eng::Color kLifeLeft{1, 1, 1, 1};
+constexpr eng::Color kLifeLost{0, 0, 0, 1};
+
+}  // namespace
+
+void hud::reflect(eng::Reflector<hud>& r) {
+  r.field("hero_life", &hud::hero_life)
+      .field("it_shotgun", &hud::it_shotgun)
+      .field("it_grenade", &hud::it_grenade)
+      .field("it_jetpack", &hud::it_jetpack)
+      .field("tutor_move", &hud::tutor_move)
+      .field("tutor_attak", &hud::tutor_attak)
+      .field("D_pad", &hud::D_pad)
+      .field("swiper", &hud::swiper)
+      .field("swiper_scrool_rect", &hud::swiper_scrool_rect)
+      .field("pause_lvl_txt", &hud::pause_lvl_txt)
+      .field("cinematic_planes", &hud::cinematic_planes)
+      .field("cinematic_planes_float", &hud::cinematic_planes_float)
+      .method("start_game_level", &hud::start_game_level)
+      .method("update_hero_lives", &hud::update_hero_lives)
+      .method("hide_item_icons", &hud::hide_item_icons)
+      .method("start_pause", &hud::start_pause)
+      .method("start_cinematic_planes", &hud::start_cinematic_planes)
+      .method("update_cinematic_planes", &hud::update_cinematic_planes);
+}
+
+void hud::on_create() {
+  screen_component::on_create();
+  hide_tutor_hints();
+}
+
+void hud::start_game_level() {
+  eng::ScrollView* swipe = swiper_scrool_rect.get();
+  if (swipe) swipe->set_enabled(true);
+  if (!G::PL || !G::PL->enable_dpad) {
+    set_shown(D_pad, false);
+    return;
+  }
+  set_shown(swiper, false);
+  if (swipe) swipe->set_enabled(false);
+}
+
+void hud::update_hero_lives() {
+  const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
+  const obj* body = G::GAME ? G::GAME->level.heroO.get() : nullptr;
+  for (size_t k = 0; k < hero_life.size() && k < kLifeIcons; ++k) {
+    eng::Image* icon = hero_life[k].get();
+    if (!icon) continue;
+    const int life_number = static_cast<int>(k);
+    const bool shown = h && life_number < h->max_life;
+    icon->object()->set_active(shown);
+    if (shown) icon->colour = body && life_number < body->life ? kLifeLeft : kLifeLost;
+  }
+}
+
+void hud::hide_item_icons() {
+  for (const auto* button : {&it_shotgun, &it_grenade, &it_jetpack})
+    if (*button) (*button)->object()->set_active(false);
+}
+
+void hud::hide_tutor_hints() {
+  set_shown(tutor_move, false);
+  set_shown(tutor_attak, false);
+}
+
+void hud::start_pause() {
+  if (G::EV && !G::EV->EVS.empty()) return;
+  if (G::NUI) G::NUI->show_group("pause");
+  if (G::GAME) set_text(pause_lvl_txt, level_title(G::GAME->level.name));
+}
+
+void hud::start_cinematic_planes() {
+  cinematic_planes_float = 0;
+  for (const auto& bar : cinematic_planes)
+    if (bar) bar->colour = {0, 0, 0, 0};
+}
+
+void hud::update_cinematic_planes() {
+  if (cinematic_planes_float >= kLetterboxOpacity) return;
+  cinematic_planes_float = std::min(
+      cinematic_planes_float + kLetterboxRise * world().time().unscaled_delta, kLetterboxOpacity);
+  for (const auto& bar : cinematic_planes)
+    if (bar) bar->colour = {0, 0, 0, cinematic_planes_float};
+}
+
+}  // namespace grimstep

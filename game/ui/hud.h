@@ -1,0 +1,63 @@
+#pragma once
+// The board screen "game_level" and the overlays of a level in play: the
+// life icons, the item buttons with their counters, the pause button and
+// the pause screen's title, the tutorial hints, the two ways of steering
+// (touch stick and d-pad) and the letterbox bars of the cinematic screen.
+
+#include <vector>
+
+#include "engine/ref.h"
+#include "game/ui/screen_component.h"
+
+namespace eng {
+class Button;
+class Image;
+class Object;
+class ScrollView;
+class Text;
+template <class T>
+class Reflector;
+}  // namespace eng
+
+namespace grimstep {
+
+class hud : public eng::Behaviour<hud, screen_component<hud>> {
+ public:
+  // Opacity the letterbox bars rise to, and how fast (per second).
+  static constexpr float kLetterboxOpacity = 0.75f;
+  static constexpr float kLetterboxRise = 4;
+
+  std::vector<eng::Ref<eng::Image>> hero_life;
+  eng::Ref<eng::Button> it_shotgun;  // the item buttons, with the item counters
+  eng::Ref<eng::Button> it_grenade;
+  eng::Ref<eng::Button> it_jetpack;
+  eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
+  eng::Ref<eng::Object> tutor_attak;  // tutorial hint: how to attack
+  eng::Ref<eng::Object> D_pad;
+  eng::Ref<eng::Object> swiper;
+  eng::Ref<eng::ScrollView> swiper_scrool_rect;
+  eng::Ref<eng::Text> pause_lvl_txt;
+  std::vector<eng::Ref<eng::Image>> cinematic_planes;
+  float cinematic_planes_float = 0;  // the letterbox bars' opacity
+
+  static void reflect(eng::Reflector<hud>& r);
+
+  // Shows the steering widgets the settings ask for.
+  void start_game_level();
+  // Shows one life icon per life the hero can have, black for lives lost.
+  void update_hero_lives();
+  // Hides the item buttons (a level without a hero).
+  void hide_item_icons();
+  // Hides the move and attack hints. The item hint joins them with the tutorial.
+  void hide_tutor_hints();
+  // Opens the pause screen, unless a turn is playing.
+  void start_pause();
+  void start_cinematic_planes();
+  void update_cinematic_planes();
+
+ protected:
+  // The hints start hidden.
+  void on_create() override;
+};
+
+}  // namespace grimstep
