@@ -318,7 +318,8 @@ TEST(AssetWriter, TwoRunsWriteTheSameSmallSetOfFiles) {
   EXPECT_EQ(icon_folder(48), "icons/hicolor/48x48/apps");
   for (int size : kIconSizes) {
     eng::Picture icon;
-    ASSERT_TRUE(eng::load_png(first.path("assets/" + icon_folder(size) + "/grimstep.png"), icon)) << size;
+    const std::string path = first.path("assets/" + icon_folder(size) + "/grimstep.png");
+    ASSERT_TRUE(eng::load_png(path, icon)) << path;
     EXPECT_EQ(icon.rgba, draw_icon(size).rgba) << size;
   }
 }
