@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/install_layout.h"
 #include "app/scene_overlay.h"
 #include "engine/content_loader.h"
 #include "engine/files.h"
@@ -14,7 +15,10 @@
 namespace app {
 
 std::string content_dir_of(const Options& options) {
-  return options.content_dir.empty() ? GRIMSTEP_DATA_DIR : options.content_dir;
+  if (!options.content_dir.empty()) return options.content_dir;
+  if (const std::string& installed = installed_share_dir(); !installed.empty())
+    return installed + "/data";
+  return GRIMSTEP_DATA_DIR;
 }
 
 void open_store(eng::World& world, const std::string& data_dir) {

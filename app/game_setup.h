@@ -12,7 +12,8 @@ class World;
 
 namespace app {
 
-// The content folder the options ask for, or the source tree's data folder.
+// The content folder the options ask for, else the one installed beside the
+// binary, else the source tree's data folder.
 std::string content_dir_of(const Options& options);
 
 // Opens the player's store in data_dir (made when missing); the game still

@@ -104,6 +104,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "grimstep: %s\n%s", error.c_str(), app::usage());
     return 2;
   }
+  if (options->help) {
+    std::fputs(app::help_text(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("grimstep %s\n", eng::build_version());
+    return 0;
+  }
   try {
     if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
     show_board_to_front_end();

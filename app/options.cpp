@@ -30,7 +30,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--check-content") {
       o.check_content = true;
@@ -94,12 +98,38 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
   return o;
 }
 
-const char* usage() {
-  return "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-         "                [--test-content DIR]\n"
-         "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
-         "                [--frames N] [--test-content DIR]\n"
-         "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n";
+namespace {
+constexpr const char* kUsage =
+    "usage: grimstep [--check-content] [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
+    "                [--test-content DIR]\n"
+    "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
+    "                [--frames N] [--test-content DIR]\n"
+    "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n"
+    "       grimstep --help | --version\n";
+
+constexpr const char* kOptions =
+    "options:\n"
+    "  --headless         run without a window, at a fixed frame time of 1/60 s\n"
+    "  --frames N         stop after N frames\n"
+    "  --data-dir DIR     keep the player's data in DIR instead of ~/.local/share/grimstep\n"
+    "  --content-dir DIR  read the game's content from DIR instead of the one installed with it\n"
+    "  --check-content    load every content file, check every name the code reaches, and exit\n"
+    "  --level NAME       start on the level NAME (headless: play it from the input script)\n"
+    "  --input FILE       the input script of a headless play\n"
+    "  --dump-state FILE  write the state dump to FILE after a headless play, or when the window closes\n"
+    "  --trace FILE       in a headless play: write every event started and every sound asked for, with its frame\n"
+    "  --test-content DIR also load scenes and levels from DIR (the tests' own boards)\n"
+    "  --seed N           in a headless play: seed the game's random generator with N (default 0)\n"
+    "  --screenshot FILE  render the last frame offscreen into the PNG FILE\n"
+    "  --help             print this help and exit\n"
+    "  --version          print the version and exit\n";
+}  // namespace
+
+const char* usage() { return kUsage; }
+
+const char* help_text() {
+  static const std::string text = std::string(kUsage) + "\n" + kOptions;
+  return text.c_str();
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@
 namespace app {
 
 struct Options {
+  bool help = false;     // only print the usage and every option, and exit
+  bool version = false;  // only print the version and exit
   bool headless = false;
   bool check_content = false;  // only check the content and exit
   std::optional<long> frames;  // stop after this many frames
@@ -32,6 +34,9 @@ struct Options {
 
 // Parses argv; on a fault returns nothing and fills `error`.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+// The ways to start the game, one line each.
 const char* usage();
+// The usage, then every option with what it does.
+const char* help_text();
 
 }  // namespace app

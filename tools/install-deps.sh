@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Grimstep builds and runs with.
+# Installs the Debian packages Grimstep builds and runs with; --test adds
+# what the tests need, --package what making the Debian package needs.
 set -euo pipefail
 
 SUDO=""
@@ -10,9 +11,13 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libpng-dev libsqlite3-dev nlohmann-json3-dev
 )
-if [ "${1:-}" = "--test" ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils)
-fi
+# Making the Debian package: dpkg-shlibdeps finds the libraries' packages
+# (it needs file), appstreamcli checks the AppStream file.
+PACKAGING=(dpkg-dev file appstream)
+case "${1:-}" in
+  --test) PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils "${PACKAGING[@]}") ;;
+  --package) PACKAGES+=("${PACKAGING[@]}") ;;
+esac
 
 $SUDO apt-get update
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${PACKAGES[@]}"

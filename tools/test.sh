@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 JOBS="$(nproc)"
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only the plain build makes and tests the Debian package.
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIMSTEP_PACKAGE_TEST=ON
 cmake --build build/test -j"$JOBS"
 ctest --test-dir build/test --output-on-failure -j"$JOBS"
 

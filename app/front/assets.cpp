@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/install_layout.h"
+
 #ifndef GRIMSTEP_ASSET_DIR
 #define GRIMSTEP_ASSET_DIR "assets"
 #endif
@@ -10,6 +12,8 @@ namespace front {
 
 std::string default_asset_dir() {
   if (const char* dir = std::getenv("GRIMSTEP_ASSETS"); dir && *dir) return dir;
+  if (const std::string& installed = app::installed_share_dir(); !installed.empty())
+    return installed + "/assets";
   return GRIMSTEP_ASSET_DIR;
 }
 

@@ -5,8 +5,8 @@
 
 namespace front {
 
-// The asset folder the build generated (GRIMSTEP_ASSET_DIR); the environment
-// variable GRIMSTEP_ASSETS overrides it, for installed copies of the game.
+// The environment variable GRIMSTEP_ASSETS, else the assets installed beside
+// the binary, else the folder the build generated (GRIMSTEP_ASSET_DIR).
 std::string default_asset_dir();
 
 // <asset_dir>/sprites/<sheet>.png

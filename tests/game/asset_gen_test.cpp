@@ -19,6 +19,7 @@
 #include "game/content_names.h"
 #include "tests/engine/scratch_dir.h"
 #include "tools/asset_gen/asset_writer.h"
+#include "tools/asset_gen/draw_icon.h"
 #include "tools/asset_gen/sound_set.h"
 #include "tools/asset_gen/sprite_sheets.h"
 #include "tools/asset_gen/wav.h"
@@ -308,11 +309,41 @@ TEST(AssetWriter, TwoRunsWriteTheSameSmallSetOfFiles) {
     total += a.size();
     ++files;
   }
-  EXPECT_EQ(files, sprite_sheets().size() + sound_list().size() + 1);
+  EXPECT_EQ(files, sprite_sheets().size() + sound_list().size() + kIconSizes.size() + 1);
   EXPECT_LT(total, 10u * 1024 * 1024);
   eng::Picture hero;
   ASSERT_TRUE(eng::load_png(first.path("assets/sprites/hero.png"), hero));
   EXPECT_EQ(hero.rgba, drawn_sheets().at("hero").rgba);
+  // The icons lie as the desktop's icon theme wants them installed.
+  EXPECT_EQ(icon_folder(48), "icons/hicolor/48x48/apps");
+  for (int size : kIconSizes) {
+    eng::Picture icon;
+    const std::string path = first.path("assets/" + icon_folder(size) + "/grimstep.png");
+    ASSERT_TRUE(eng::load_png(path, icon)) << path;
+    EXPECT_EQ(icon.rgba, draw_icon(size).rgba) << size;
+  }
+}
+
+// Drawn afresh at each size, the icon is still one picture: a rounded plate
+// (clear corners, a covered middle) that looks the same at every size.
+TEST(Icon, EverySizeIsTheSameRoundedPlate) {
+  const eng::Picture largest = draw_icon(kIconSizes.back());
+  for (int size : kIconSizes) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const eng::Picture icon = draw_icon(size);
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+    for (auto [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+      EXPECT_EQ(icon.pixel(x, y).a, 0) << "corner " << x << ", " << y;
+    EXPECT_TRUE(opaque(icon, size / 2, size / 2));
+    eng::Picture shrunk = eng::Picture::filled(size, size);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        shrunk.set_pixel(x, y, largest.pixel((2 * x + 1) * largest.width / (2 * size),
+                                             (2 * y + 1) * largest.height / (2 * size)));
+    // Outlines stay one pixel wide at every size, so they weigh most at 48 px.
+    EXPECT_LT(difference(icon, shrunk), 0.2) << "shrunk from " << largest.width;
+  }
 }
 
 TEST(AssetWriter, ManifestListsEverySheetGridAndClip) {

@@ -7,6 +7,7 @@
 
 #include "engine/files.h"
 #include "engine/png.h"
+#include "tools/asset_gen/draw_icon.h"
 #include "tools/asset_gen/sound_set.h"
 #include "tools/asset_gen/sprite_sheets.h"
 #include "tools/asset_gen/wav.h"
@@ -26,6 +27,11 @@ bool write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 }  // namespace
+
+std::string icon_folder(int size) {
+  const std::string side = std::to_string(size);
+  return "icons/hicolor/" + side + "x" + side + "/apps";
+}
 
 std::string asset_manifest() {
   std::ostringstream json;
@@ -68,6 +74,13 @@ bool write_assets(const std::string& dir) {
     const SoundClip clip = make_sound(sound.name);
     if (!write_bytes(sounds + "/" + std::string(sound.name) + ".wav",
                      encode_wav(clip.samples, clip.sample_rate)))
+      return false;
+  }
+  for (int size : kIconSizes) {
+    const std::string folder = dir + "/" + icon_folder(size);
+    eng::ensure_dir(folder);  // a folder that cannot be made fails the write, which says so
+    std::vector<uint8_t> png;
+    if (!eng::encode_png(draw_icon(size), png) || !write_bytes(folder + "/grimstep.png", png))
       return false;
   }
   const std::string manifest = asset_manifest();

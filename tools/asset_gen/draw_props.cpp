@@ -278,26 +278,40 @@ void draw_gate_tile(Canvas& tile, int frame) {
   tile.draw(lowered);
 }
 
-void draw_copter_tile(Canvas& tile, int frame) {
-  Canvas art(tile.width(), tile.height());
-  const Colour body = hex(0xe83a2c), white = hex(0xf4f4f0);
-  art.rect(36, 102, 104, 106, hex(0x50555e));
-  art.rect(48, 92, 52, 104, hex(0x50555e));
-  art.rect(84, 92, 88, 104, hex(0x50555e));
-  art.line({80, 70}, {122, 60}, 9, body, Shade::round);
-  art.rect(116, 46, 124, 66, white, Shade::round);
-  art.rounded_rect(28, 52, 96, 96, 20, body, Shade::round);
-  art.rect(30, 74, 96, 80, white);
-  art.rounded_rect(30, 56, 58, 76, 10, hex(0x8ad0f0), Shade::round);
-  glyph_plus(art, {66, 58}, 12, 4, white);
-  art.rect(58, 42, 70, 52, hex(0x50555e));
+void paint_copter(Canvas& art, int frame, Point at, float scale) {
+  auto p = [&](float x, float y) { return Point{at.x + x * scale, at.y + y * scale}; };
+  auto rect = [&](float x0, float y0, float x1, float y1, Colour c, Shade shade = Shade::flat) {
+    const Point a = p(x0, y0), b = p(x1, y1);
+    art.rect(a.x, a.y, b.x, b.y, c, shade);
+  };
+  auto rounded = [&](float x0, float y0, float x1, float y1, float radius, Colour c) {
+    const Point a = p(x0, y0), b = p(x1, y1);
+    art.rounded_rect(a.x, a.y, b.x, b.y, radius * scale, c, Shade::round);
+  };
+  const Colour body = hex(0xe83a2c), white = hex(0xf4f4f0), steel = hex(0x50555e);
+  rect(36, 102, 104, 106, steel);
+  rect(48, 92, 52, 104, steel);
+  rect(84, 92, 88, 104, steel);
+  art.line(p(80, 70), p(122, 60), 9 * scale, body, Shade::round);
+  rect(116, 46, 124, 66, white, Shade::round);
+  rounded(28, 52, 96, 96, 20, body);
+  rect(30, 74, 96, 80, white);
+  rounded(30, 56, 58, 76, 10, hex(0x8ad0f0));
+  glyph_plus(art, p(66, 58), 12 * scale, 4 * scale, white);
+  rect(58, 42, 70, 52, steel);
   const Colour blade = hex(0x2a2a30);
   if (frame % 2 == 0) {
-    art.rect(6, 38, 122, 42, blade);
+    rect(6, 38, 122, 42, blade);
   } else {
-    art.rect(38, 38, 90, 42, blade);
-    art.ellipse(64, 40, 58, 5, hex(0x2a2a30, 0.25f), Shade::flat);
+    rect(38, 38, 90, 42, blade);
+    const Point hub = p(64, 40);
+    art.ellipse(hub.x, hub.y, 58 * scale, 5 * scale, with_alpha(blade, 0.25f), Shade::flat);
   }
+}
+
+void draw_copter_tile(Canvas& tile, int frame) {
+  Canvas art(tile.width(), tile.height());
+  paint_copter(art, frame, {0, 0}, 1);
   art.outline();
   ground_shadow(tile, 64, 118, 40, 6);
   tile.draw(art);

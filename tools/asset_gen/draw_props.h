@@ -38,4 +38,9 @@ void draw_gate_tile(Canvas& tile, int frame);
 // Rescue copter (2 x 1, 128 px): frames 0 and 1 are two rotor positions.
 void draw_copter_tile(Canvas& tile, int frame);
 
+// The copter's body and rotor in that rotor position, without outline or
+// shadow: drawn as on a 128 px tile, scaled by `scale` with that tile's top
+// left at `at`.
+void paint_copter(Canvas& art, int frame, Point at, float scale);
+
 }  // namespace grimstep::assets

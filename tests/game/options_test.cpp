@@ -1,0 +1,61 @@
+// The command line's help: --help and --version are read as such, and the
+// help lists every option the README's "Running" table documents, so the two
+// cannot drift apart.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/files.h"
+
+namespace {
+
+TEST(Options, HelpAndVersionAreReadAlone) {
+  const struct {
+    std::vector<std::string> args;
+    bool help, version;
+  } cases[] = {
+      {{"--help"}, true, false},
+      {{"--version"}, false, true},
+      {{"--headless", "--help"}, true, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto o = app::parse_options(c.args, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->help, c.help);
+    EXPECT_EQ(o->version, c.version);
+  }
+  std::string error;
+  EXPECT_FALSE(app::parse_options({"--helpme"}, error));
+  EXPECT_EQ(error, "unknown option '--helpme'");
+}
+
+// The option names in the first column of the README's table of options.
+std::vector<std::string> documented_options() {
+  const auto readme = std::filesystem::path(GRIMSTEP_DATA_DIR).parent_path() / "README.md";
+  std::string text;
+  EXPECT_TRUE(eng::read_file(readme.string(), text)) << readme;
+  const size_t start = text.find("## Running");
+  const std::string table = text.substr(start, text.find("\n## ", start + 1) - start);
+  std::vector<std::string> options;
+  const std::regex row(R"(\n\| `(--[a-z-]+)[^`]*` \|)");
+  for (std::sregex_iterator m(table.begin(), table.end(), row), end; m != end; ++m)
+    options.push_back((*m)[1]);
+  return options;
+}
+
+TEST(Options, HelpListsEveryDocumentedOption) {
+  const std::vector<std::string> options = documented_options();
+  EXPECT_GE(options.size(), 12u);
+  const std::string help = app::help_text();
+  EXPECT_EQ(help.rfind(app::usage(), 0), 0u) << "the help starts with the usage";
+  for (const std::string& option : options)
+    EXPECT_NE(help.find("\n  " + option + " "), std::string::npos) << option << " is not in --help";
+}
+
+}  // namespace
