@@ -1,6 +1,6 @@
 #pragma once
 // What a level must be for the game to play it: a level script and a grid
-// of bounded size. The content check refuses a level file that fails these
+// of bounded size; and the one level that must be there. The content check refuses a level file that fails these
 // (game/content_check.cpp); the game, handed one anyway, leaves it for the
 // main menu instead of reloading it forever or allocating without bound.
 
@@ -16,6 +16,9 @@ class World;
 namespace grimstep {
 
 class G;
+
+// The level a first start goes into; the game cannot start without it.
+inline constexpr const char* kFirstLevel = "lvl_1";
 
 // Cells along each side of the grid at most.
 inline constexpr int kMaxGridSide = 256;

@@ -36,7 +36,6 @@ namespace grimstep {
 
 namespace {
 
-constexpr const char* kFirstLevel = "lvl_1";
 constexpr const char* kLevelPrefix = "lvl_";
 // An episode slot holding this name has no level.
 constexpr const char* kEmptySlot = "null";
