@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/content_json.h"
 #include "engine/content_limits.h"
 #include "engine/content_loader.h"
+#include "engine/files.h"
 #include "engine/templates.h"
 #include "engine/world.h"
+#include "tests/engine/scratch_dir.h"
 
 namespace {
 
@@ -113,6 +117,27 @@ TEST(ContentLimits, ValuesUpToEachLimitLoad) {
   EXPECT_NO_THROW(eng::build_objects(far_object("-4096"), "far.json", world));
   EXPECT_EQ(eng::build_objects(board(eng::kMaxBoardSide, eng::kMaxBoardSide), "board.json", world).size(),
             static_cast<size_t>(eng::kMaxBoardSide * eng::kMaxBoardSide));
+}
+
+// In play the level is loaded by the world: the fault stops the frame that
+// loads it with the same error, rather than the stack.
+TEST(ContentLimits, ALevelPastALimitStopsTheLoadingFrameWithItsError) {
+  eng::test_support::ScratchDir dir;
+  std::filesystem::create_directories(dir.path("levels"));
+  ASSERT_TRUE(eng::write_file_atomic(dir.path("levels/deep.json"), nested_children(13000)));
+  ASSERT_TRUE(eng::write_file_atomic(dir.path("levels/arrays.json"), scene(repeated("[", 370000) + repeated("]", 370000))));
+  for (const char* level : {"deep", "arrays"}) {
+    eng::World world;
+    world.set_scene_source(std::make_unique<eng::ContentLibrary>(dir.root().string()));
+    ASSERT_TRUE(world.load_scene_additive(level));
+    try {
+      world.step(0.02f);
+      FAIL() << "no error for " << level;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), dir.path(std::string("levels/") + level + ".json"));
+      EXPECT_EQ(e.message(), "arrays and objects are nested deeper than 64 levels");
+    }
+  }
 }
 
 }  // namespace
