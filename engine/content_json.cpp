@@ -70,7 +70,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     return number_integer(static_cast<int64_t>(v));
   }
   bool number_float(number_float_t v, const string_t& text) override {
-    if (!(std::fabs(v) <= kMaxNumberMagnitude)) out_of_range(text.empty() ? std::to_string(v) : text);
+    if (!(std::fabs(v) <= kMaxNumberMagnitude))
+      out_of_range(text.empty() ? std::to_string(v) : text);
     ContentValue c = make(ContentValue::Kind::Float);
     c.f = v;
     return add(std::move(c));
@@ -116,7 +117,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   // Limits are checked while reading, before a deep or long value is built.
   void check_depth() const {
     if (open_.size() >= static_cast<size_t>(kMaxContentNesting))
-      fail("arrays and objects are nested deeper than " + std::to_string(kMaxContentNesting) + " levels");
+      fail("arrays and objects are nested deeper than " + std::to_string(kMaxContentNesting) +
+           " levels");
   }
   void check_size(const std::string& s, const char* what) const {
     if (s.size() > kMaxStringBytes)
@@ -124,16 +126,20 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
            std::to_string(kMaxStringBytes));
   }
   void check_length(const ContentValue& parent) const {
-    const size_t n = parent.kind == ContentValue::Kind::Array ? parent.items.size() : parent.members.size();
+    const size_t n =
+        parent.kind == ContentValue::Kind::Array ? parent.items.size() : parent.members.size();
     if (n >= kMaxListLength)
-      fail(std::string(parent.kind == ContentValue::Kind::Array ? "an array" : "an object") + " on line " +
-           std::to_string(parent.line) + " holds more than " + std::to_string(kMaxListLength) + " values");
+      fail(std::string(parent.kind == ContentValue::Kind::Array ? "an array" : "an object") +
+           " on line " + std::to_string(parent.line) + " holds more than " +
+           std::to_string(kMaxListLength) + " values");
   }
   [[noreturn]] void out_of_range(const std::string& number) const {
-    fail("the number " + number + " is out of range (at most " + std::to_string(static_cast<int64_t>(kMaxNumberMagnitude)) +
-         " either way)");
+    fail("the number " + number + " is out of range (at most " +
+         std::to_string(static_cast<int64_t>(kMaxNumberMagnitude)) + " either way)");
   }
-  [[noreturn]] void fail(const std::string& message) const { throw ContentError(file_, lines_.last_line, message); }
+  [[noreturn]] void fail(const std::string& message) const {
+    throw ContentError(file_, lines_.last_line, message);
+  }
 
   bool close() {
     ContentValue done = std::move(open_.back());

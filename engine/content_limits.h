@@ -28,7 +28,8 @@ inline constexpr int kMaxBoardSide = 256;
 // A name that content uses to pick a file of a folder: a plain file name,
 // never a path (no folder separator, not hidden, not "." or "..").
 inline bool is_plain_file_name(std::string_view name) {
-  return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string_view::npos;
+  return !name.empty() && name.front() != '.' &&
+         name.find_first_of("/\\") == std::string_view::npos;
 }
 
 }  // namespace eng

@@ -175,7 +175,8 @@ int build_folder(eng::World& world, const std::string& dir, bool scenes, MainSce
       if (!eng::read_file(path, text)) throw eng::ContentError(path, 0, "cannot read the file");
       auto roots = eng::build_objects(text, path, world);
       if (!scenes)
-        if (const std::string fault = level_fault(roots); !fault.empty()) throw eng::ContentError(path, 0, fault);
+        if (const std::string fault = level_fault(roots); !fault.empty())
+          throw eng::ContentError(path, 0, fault);
       if (scenes && std::filesystem::path(path).stem() == "main") main = {true, std::move(roots)};
     } catch (const eng::ContentError& e) {
       out << "bad content: " << e.what() << "\n";
@@ -242,7 +243,8 @@ int check_content(const std::string& content_dir, std::span<const ContentName> n
     return 1;
   }
   if (!eng::ContentLibrary(content_dir).has_scene(kFirstLevel)) {
-    out << "missing level \"" << kFirstLevel << "\" in " << content_dir << "/levels: a first start goes there\n";
+    out << "missing level \"" << kFirstLevel << "\" in " << content_dir
+        << "/levels: a first start goes there\n";
     return 1;
   }
   for (auto& root : main.roots) world.adopt(std::move(root), nullptr);

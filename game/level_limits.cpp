@@ -38,8 +38,8 @@ std::string grid_extent_fault(std::span<const eng::Vec3> positions) {
   const double depth = cells_spanned(min_z, max_z);
   if (width <= kMaxGridSide && depth <= kMaxGridSide) return "";
   std::ostringstream out;
-  out << "spreads its objects over " << width << " by " << depth << " cells, more than " << kMaxGridSide
-      << " by " << kMaxGridSide;
+  out << "spreads its objects over " << width << " by " << depth << " cells, more than "
+      << kMaxGridSide << " by " << kMaxGridSide;
   return out.str();
 }
 

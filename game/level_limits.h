@@ -1,8 +1,9 @@
 #pragma once
 // What a level must be for the game to play it: a level script and a grid
-// of bounded size; and the one level that must be there. The content check refuses a level file that fails these
-// (game/content_check.cpp); the game, handed one anyway, leaves it for the
-// main menu instead of reloading it forever or allocating without bound.
+// of bounded size; and the one level that must be there. The content check
+// refuses a level file that fails these (game/content_check.cpp); the game,
+// handed one anyway, leaves it for the main menu instead of reloading it
+// forever or allocating without bound.
 
 #include <span>
 #include <string>

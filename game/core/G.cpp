@@ -232,7 +232,8 @@ bool G::out_of_world(eng::Vec3 pos) const {
   // reaches the cast to a cell.
   const float x = std::nearbyint(pos.x);
   const float z = std::nearbyint(pos.z);
-  return !(x >= 0 && x < static_cast<float>(grid_width()) && z >= 0 && z < static_cast<float>(grid_depth()));
+  return !(x >= 0 && x < static_cast<float>(grid_width()) && z >= 0 &&
+           z < static_cast<float>(grid_depth()));
 }
 
 void G::resize_grid(int width, int depth) {

@@ -10,7 +10,11 @@ namespace {
 size_t utf8_length(const std::string& s, size_t at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(at);
-  const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  const size_t n = lead < 0x80           ? 1
+                   : (lead >> 5) == 0x6  ? 2
+                   : (lead >> 4) == 0xE  ? 3
+                   : (lead >> 3) == 0x1E ? 4
+                                         : 0;
   if (n == 0 || at + n > s.size()) return 0;
   for (size_t i = 1; i < n; ++i)
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
@@ -65,8 +69,9 @@ std::string find_in_table(const std::vector<std::string>& lines, const std::stri
 
 void check_table(const std::string& table, const std::string& file) {
   if (table.size() > kMaxTableBytes)
-    throw eng::ContentError(file, 0, "a language table of " + std::to_string(table.size()) +
-                                         " bytes is longer than " + std::to_string(kMaxTableBytes));
+    throw eng::ContentError(file, 0,
+                            "a language table of " + std::to_string(table.size()) +
+                                " bytes is longer than " + std::to_string(kMaxTableBytes));
   const std::vector<std::string> lines = split_table_lines(table);
   bool any_entry = false;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -29,7 +29,9 @@ std::string repeated(const std::string& piece, size_t times) {
 }
 
 // A scene file whose objects are `objects` (JSON without the brackets).
-std::string scene(const std::string& objects) { return R"({"format": 1, "objects": [)" + objects + "]}"; }
+std::string scene(const std::string& objects) {
+  return R"({"format": 1, "objects": [)" + objects + "]}";
+}
 
 // `levels` objects, each the only child of the one before.
 std::string nested_children(size_t levels) {
@@ -84,23 +86,24 @@ const OverLimit kOverLimits[] = {
      "arrays and objects are nested deeper than 64 levels"},
     {"deep_children", [] { return nested_children(25); }, 1,
      "objects are nested deeper than 24 levels of children and includes"},
-    {"long_list", [] { return scene(repeated(R"({"name": "a"}, )", 10000) + R"({"name": "a"})"); }, 1,
-     "an array on line 1 holds more than 10000 values"},
+    {"long_list", [] { return scene(repeated(R"({"name": "a"}, )", 10000) + R"({"name": "a"})"); },
+     1, "an array on line 1 holds more than 10000 values"},
     {"long_string", [] { return scene(R"({"name": ")" + std::string(5000, 'a') + "\"}"); }, 1,
      "a string of 5000 bytes is longer than 4096"},
     {"long_key", [] { return scene("{\"" + std::string(4097, 'k') + R"(": 1})"); }, 1,
      "a key of 4097 bytes is longer than 4096"},
     {"huge_float", [] { return far_object("1e39"); }, 1,
      "the number 1e39 is out of range (at most 1000000000 either way)"},
-    {"infinite_float", [] { return far_object("1e400"); }, 1,
-     "number overflow parsing '1e400'"},
+    {"infinite_float", [] { return far_object("1e400"); }, 1, "number overflow parsing '1e400'"},
     {"huge_integer", [] { return far_object("\n-9223372036854775808"); }, 2,
      "the number -9223372036854775808 is out of range (at most 1000000000 either way)"},
     {"huge_unsigned", [] { return far_object("18446744073709551615"); }, 1,
      "the number 18446744073709551615 is out of range (at most 1000000000 either way)"},
-    {"far_object", [] { return far_object("100000"); }, 1, "position 100000 is farther than 4096 from its parent"},
+    {"far_object", [] { return far_object("100000"); }, 1,
+     "position 100000 is farther than 4096 from its parent"},
     {"tall_board", [] { return board(300, 4); }, 1, "the board has 300 rows, more than 256"},
-    {"wide_board", [] { return board(2, 257); }, 1, "board row 1 is 257 characters wide, more than 256"},
+    {"wide_board", [] { return board(2, 257); }, 1,
+     "board row 1 is 257 characters wide, more than 256"},
     {"huge_board", [] { return board(10000, 1000); }, 1, "the board has 10000 rows, more than 256"},
 };
 
@@ -112,11 +115,13 @@ TEST(ContentLimits, ValuesUpToEachLimitLoad) {
   eng::add_templates(R"({"format": 1, "templates": [{"name": "wall"}]})", "walls.json", world);
   // The file's object is the first level.
   const size_t arrays = eng::kMaxContentNesting - 1;
-  EXPECT_NO_THROW(eng::parse_content(R"({"a": )" + repeated("[", arrays) + repeated("]", arrays) + "}", "deep.json"));
+  EXPECT_NO_THROW(eng::parse_content(
+      R"({"a": )" + repeated("[", arrays) + repeated("]", arrays) + "}", "deep.json"));
   EXPECT_NO_THROW(eng::build_objects(nested_children(eng::kMaxObjectNesting), "deep.json", world));
   EXPECT_NO_THROW(eng::build_objects(far_object("-4096"), "far.json", world));
-  EXPECT_EQ(eng::build_objects(board(eng::kMaxBoardSide, eng::kMaxBoardSide), "board.json", world).size(),
-            static_cast<size_t>(eng::kMaxBoardSide * eng::kMaxBoardSide));
+  EXPECT_EQ(
+      eng::build_objects(board(eng::kMaxBoardSide, eng::kMaxBoardSide), "board.json", world).size(),
+      static_cast<size_t>(eng::kMaxBoardSide * eng::kMaxBoardSide));
 }
 
 // In play the level is loaded by the world: the fault stops the frame that
@@ -125,7 +130,8 @@ TEST(ContentLimits, ALevelPastALimitStopsTheLoadingFrameWithItsError) {
   eng::test_support::ScratchDir dir;
   std::filesystem::create_directories(dir.path("levels"));
   ASSERT_TRUE(eng::write_file_atomic(dir.path("levels/deep.json"), nested_children(13000)));
-  ASSERT_TRUE(eng::write_file_atomic(dir.path("levels/arrays.json"), scene(repeated("[", 370000) + repeated("]", 370000))));
+  ASSERT_TRUE(eng::write_file_atomic(dir.path("levels/arrays.json"),
+                                     scene(repeated("[", 370000) + repeated("]", 370000))));
   for (const char* level : {"deep", "arrays"}) {
     eng::World world;
     world.set_scene_source(std::make_unique<eng::ContentLibrary>(dir.root().string()));

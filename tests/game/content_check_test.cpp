@@ -171,7 +171,8 @@ TEST_P(RefusedContent, FailsTheCheckWithTheFault) {
   c.damage(*this);
   EXPECT_EQ(check({}), 1);
   std::string want = c.report;
-  if (const size_t at = want.find("{dir}"); at != std::string::npos) want.replace(at, 5, dir.root().string());
+  if (const size_t at = want.find("{dir}"); at != std::string::npos)
+    want.replace(at, 5, dir.root().string());
   const auto lines = report_lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << report.str();
 }
@@ -184,62 +185,85 @@ std::string repeated(const std::string& piece, size_t times) {
 
 // An object with the grid component at (x, 0, z), as a child entry.
 std::string grid_object(const std::string& x, const std::string& z) {
-  return R"(, { "name": "wall", "position": [)" + x + ", 0, " + z + R"(], "components": [ { "type": "obj" } ] })";
+  return R"(, { "name": "wall", "position": [)" + x + ", 0, " + z +
+         R"(], "components": [ { "type": "obj" } ] })";
 }
 
 const Refused kRefused[] = {
-    {"far_object", [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("100000", "100000"))); },
-     "bad content: {dir}/levels/lvl_2.json:2: position 100000 is farther than 4096 from its parent"},
+    {"far_object",
+     [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("100000", "100000"))); },
+     "bad content: {dir}/levels/lvl_2.json:2: position 100000 is farther than 4096 from its "
+     "parent"},
     {"spread_objects",
-     [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("3000", "0") + grid_object("-3000", "2"))); },
-     "bad content: {dir}/levels/lvl_2.json:0: the level spreads its objects over 6001 by 3 cells, more than 256 by "
+     [](auto& t) {
+       t.write("levels/lvl_2.json",
+               level_with(grid_object("3000", "0") + grid_object("-3000", "2")));
+     },
+     "bad content: {dir}/levels/lvl_2.json:0: the level spreads its objects over 6001 by 3 cells, "
+     "more than 256 by "
      "256"},
     {"huge_board",
      [](auto& t) {
        const std::string row = "\"" + std::string(300, '#') + "\"";
-       t.write("levels/lvl_2.json",
-               R"({"format": 1, "legend": {"#": "wall"}, "board": [)" + repeated(row + ",", 299) + row + "]}");
+       t.write("levels/lvl_2.json", R"({"format": 1, "legend": {"#": "wall"}, "board": [)" +
+                                        repeated(row + ",", 299) + row + "]}");
      },
      "bad content: {dir}/levels/lvl_2.json:1: the board has 300 rows, more than 256"},
-    {"huge_number", [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("1e39", "1e39"))); },
-     "bad content: {dir}/levels/lvl_2.json:2: the number 1e39 is out of range (at most 1000000000 either way)"},
+    {"huge_number",
+     [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("1e39", "1e39"))); },
+     "bad content: {dir}/levels/lvl_2.json:2: the number 1e39 is out of range (at most 1000000000 "
+     "either way)"},
     {"deep_children",
      [](auto& t) {
        t.write("levels/lvl_2.json",
-               level_with(", " + repeated(R"({"name": "a", "children": [)", 13000) + repeated("]}", 13000)));
+               level_with(", " + repeated(R"({"name": "a", "children": [)", 13000) +
+                          repeated("]}", 13000)));
      },
      "bad content: {dir}/levels/lvl_2.json:2: arrays and objects are nested deeper than 64 levels"},
     {"deep_arrays",
-     [](auto& t) { t.write("levels/lvl_2.json", "[" + repeated("[", 370000) + repeated("]", 370001)); },
+     [](auto& t) {
+       t.write("levels/lvl_2.json", "[" + repeated("[", 370000) + repeated("]", 370001));
+     },
      "bad content: {dir}/levels/lvl_2.json:1: arrays and objects are nested deeper than 64 levels"},
     {"no_level_component",
-     [](auto& t) { t.write("levels/lvl_2.json", R"({ "format": 1, "objects": [ { "name": "lvl" } ] })"); },
+     [](auto& t) {
+       t.write("levels/lvl_2.json", R"({ "format": 1, "objects": [ { "name": "lvl" } ] })");
+     },
      "bad content: {dir}/levels/lvl_2.json:0: no object has the level component"},
     {"no_hero",
      [](auto& t) {
-       t.write("levels/lvl_2.json", R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level" } ] } ] })");
+       t.write(
+           "levels/lvl_2.json",
+           R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level" } ] } ] })");
      },
      "bad content: {dir}/levels/lvl_2.json:0: the level has no hero"},
-    {"missing_first_level", [](auto& t) { std::filesystem::remove(t.dir.path("levels/lvl_1.json")); },
+    {"missing_first_level",
+     [](auto& t) { std::filesystem::remove(t.dir.path("levels/lvl_1.json")); },
      "missing level \"lvl_1\" in {dir}/levels: a first start goes there"},
     {"missing_table", [](auto& t) { std::filesystem::remove(t.dir.path("lang/one.txt")); },
      "missing language table {dir}/lang/one.txt"},
     {"empty_table", [](auto& t) { t.write("lang/one.txt", "\n\n"); },
      "bad content: {dir}/lang/one.txt:0: the language table is empty"},
-    {"garbage_table", [](auto& t) { t.write("lang/one.txt", std::string("hi;Hello\n\x8f\xff;\x01\x02", 14)); },
+    {"garbage_table",
+     [](auto& t) { t.write("lang/one.txt", std::string("hi;Hello\n\x8f\xff;\x01\x02", 14)); },
      "bad content: {dir}/lang/one.txt:2: the text is not UTF-8"},
     {"control_character", [](auto& t) { t.write("lang/one.txt", std::string("hi;Hel\0lo\n", 10)); },
      "bad content: {dir}/lang/one.txt:1: a control character 0 is in the line"},
     {"carriage_return", [](auto& t) { t.write("lang/one.txt", "hi;Hello\r\n"); },
-     "bad content: {dir}/lang/one.txt:1: a carriage return is in the line (save the table with line feeds only)"},
+     "bad content: {dir}/lang/one.txt:1: a carriage return is in the line (save the table with "
+     "line feeds only)"},
     {"line_without_semicolon", [](auto& t) { t.write("lang/one.txt", "hi;Hello\nbye Goodbye\n"); },
      "bad content: {dir}/lang/one.txt:2: a line is \"ID;text\", and this one has no ';'"},
     {"line_without_id", [](auto& t) { t.write("lang/one.txt", "hi;Hello\n;Goodbye\n"); },
      "bad content: {dir}/lang/one.txt:2: a line is \"ID;text\", and this one has no ID"},
     {"path_out_of_the_folder",
-     [](auto& t) { t.write("scenes/main.json", with_tables(R"(["one.txt", "../../../../etc/passwd"])")); },
-     "bad language table name \"../../../../etc/passwd\": a table is named by its file name in {dir}/lang"},
-    {"path_inside_the_folder", [](auto& t) { t.write("scenes/main.json", with_tables(R"(["lang/one.txt"])")); },
+     [](auto& t) {
+       t.write("scenes/main.json", with_tables(R"(["one.txt", "../../../../etc/passwd"])"));
+     },
+     "bad language table name \"../../../../etc/passwd\": a table is named by its file name in "
+     "{dir}/lang"},
+    {"path_inside_the_folder",
+     [](auto& t) { t.write("scenes/main.json", with_tables(R"(["lang/one.txt"])")); },
      "bad language table name \"lang/one.txt\": a table is named by its file name in {dir}/lang"},
     {"no_tables", [](auto& t) { t.write("scenes/main.json", with_tables("[]")); },
      "the language manager lists no language tables"},
@@ -249,8 +273,9 @@ INSTANTIATE_TEST_SUITE_P(Content, RefusedContent, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentCheckTest, ADailyLevelMayGoWithoutAHeroAndAFullGridPasses) {
-  write("levels/daily.json",
-        R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level", "fields": { "is_daily": true } } ] } ] })");
+  write(
+      "levels/daily.json",
+      R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level", "fields": { "is_daily": true } } ] } ] })");
   write("levels/lvl_2.json", level_with(grid_object("255", "0") + grid_object("0", "255")));
   EXPECT_EQ(check({}), 0) << report.str();
 }

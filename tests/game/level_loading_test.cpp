@@ -19,8 +19,8 @@ namespace grimstep {
 namespace {
 
 using eng::Vec3;
-using testing::LevelWorld;
 using testing::CodeLevels;
+using testing::LevelWorld;
 using testing::Piece;
 
 void expect_at(const eng::Object* o, Vec3 want) {
@@ -212,7 +212,8 @@ struct Unplayable {
 
 void PrintTo(const Unplayable& c, std::ostream* os) { *os << c.name; }
 
-class UnplayableLevel : public LevelLoadingTest, public ::testing::WithParamInterface<Unplayable> {};
+class UnplayableLevel : public LevelLoadingTest,
+                        public ::testing::WithParamInterface<Unplayable> {};
 
 TEST_P(UnplayableLevel, GoesBackToTheMainMenuOnce) {
   const Unplayable& c = GetParam();
@@ -233,13 +234,21 @@ const Unplayable kUnplayable[] = {
      "level broken has no level component; back to the main menu"},
     {"missing", nullptr, "level broken does not exist; back to the main menu"},
     {"far_object",
-     [](CodeLevels::Draft& d) { d.pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"wall", {100000, 0, 3}}}; },
-     "level broken spreads its objects over 100001 by 4 cells, more than 256 by 256; back to the main menu"},
+     [](CodeLevels::Draft& d) {
+       d.pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"wall", {100000, 0, 3}}};
+     },
+     "level broken spreads its objects over 100001 by 4 cells, more than 256 by 256; back to the "
+     "main menu"},
     {"far_floor",
-     [](CodeLevels::Draft& d) { d.pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"mine", {0, 0, -256}, Piece::floor}}; },
-     "level broken spreads its objects over 1 by 257 cells, more than 256 by 256; back to the main menu"},
+     [](CodeLevels::Draft& d) {
+       d.pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"mine", {0, 0, -256}, Piece::floor}};
+     },
+     "level broken spreads its objects over 1 by 257 cells, more than 256 by 256; back to the main "
+     "menu"},
     {"infinite_position",
-     [](CodeLevels::Draft& d) { d.pieces = {{"hero", {std::numeric_limits<float>::infinity(), 0, 0}, Piece::hero_piece}}; },
+     [](CodeLevels::Draft& d) {
+       d.pieces = {{"hero", {std::numeric_limits<float>::infinity(), 0, 0}, Piece::hero_piece}};
+     },
      "level broken has an object at a position that is not a finite number; back to the main menu"},
 };
 
@@ -256,7 +265,8 @@ TEST_F(LevelLoadingTest, AMissingFirstLevelLeavesTheFirstStartInTheMainMenu) {
 }
 
 TEST_F(LevelLoadingTest, AGridOfTheLargestSizeIsPlayed) {
-  levels->drafts["lvl_1"].pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"wall", {255, 0, 255}}};
+  levels->drafts["lvl_1"].pieces = {{"hero", {0, 0, 0}, Piece::hero_piece},
+                                    {"wall", {255, 0, 255}}};
   start_in("lvl_1");
   EXPECT_EQ(ui->cur_group, "game_level");
   EXPECT_EQ(game->grid_width(), 256);

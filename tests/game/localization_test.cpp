@@ -75,7 +75,8 @@ class LocalizationTest : public GameWorld {
   }
 
   // Makes the game manager, save_load and the manager, as the main scene does.
-  localization& make_loc(int selected = 0, std::vector<std::string> tables = {"one.txt", "two.txt"}) {
+  localization& make_loc(int selected = 0,
+                         std::vector<std::string> tables = {"one.txt", "two.txt"}) {
     G& game = make_game();
     game.shares.SL = &make<save_load>("SL", {});
     localization& loc = make<localization>("LOC", {}, [&](localization& l) {
@@ -118,7 +119,9 @@ TEST_F(LocalizationTest, ATableNameThatIsAPathIsNeverReadAndADamagedTableIsLogge
   EXPECT_EQ(loc.find_string_in_lang("hi", 0), "$hi");
   EXPECT_EQ(loc.find_string_in_lang("hi", 1), "Hello") << "a damaged table still gives what it can";
   const auto& log = world.log().lines();
-  EXPECT_NE(std::find(log.begin(), log.end(), "language table name is not a file name: ../secret.txt"), log.end());
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "language table name is not a file name: ../secret.txt"),
+      log.end());
   EXPECT_NE(std::find(log.begin(), log.end(),
                       "bad language table: " + tables.path("lang/bad.txt") +
                           ":2: a line is \"ID;text\", and this one has no ';'"),
