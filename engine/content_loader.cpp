@@ -236,6 +236,11 @@ class FileBuilder final : public LoadContext {
     Codec<std::string>::read(name, *tmpl, *this);
     const Object* base = world_.templates().find(name);
     if (!base) fail(tmpl->line, "unknown template '" + name + "'");
+    // A copy brings its children along: counted too, or templates built on
+    // templates could nest without bound.
+    if (nesting_ + levels_below(*base) > kMaxObjectNesting)
+      fail(tmpl->line, "objects are nested deeper than " + std::to_string(kMaxObjectNesting) +
+                           " levels of children and includes with the copy of '" + name + "'");
     auto o = world_.clone_detached(*base);
     apply_object(v, *o, true);
     return o;
@@ -329,6 +334,15 @@ class FileBuilder final : public LoadContext {
     if (++nesting_ > kMaxObjectNesting)
       fail(at.line, "objects are nested deeper than " + std::to_string(kMaxObjectNesting) +
                         " levels of children and includes");
+  }
+
+  // Levels of children under `o`; every tree built keeps within the bound,
+  // so this recursion does too.
+  static int levels_below(const Object& o) {
+    int levels = 0;
+    for (size_t i = 0; i < o.child_count(); ++i)
+      levels = std::max(levels, 1 + levels_below(*o.child(i)));
+    return levels;
   }
 
   void check_coordinates(Vec3 p, const ContentValue& at) const {

@@ -110,6 +110,29 @@ const OverLimit kOverLimits[] = {
 INSTANTIATE_TEST_SUITE_P(Limits, ContentOverLimit, ::testing::ValuesIn(kOverLimits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ContentLimits, CopiesOfTemplatesCountTheirChildrenToo) {
+  eng::World world;
+  const auto template_of = [](const std::string& name, const std::string& leaf, size_t levels) {
+    return R"({"format": 1, "templates": [{"name": ")" + name + R"(", "children": [)" +
+           repeated(R"({"name": "a", "children": [)", levels - 1) + leaf +
+           repeated("]}", levels - 1) + "]}]}";
+  };
+  eng::add_templates(template_of("tall", R"({"name": "leaf"})", 20), "tall.json", world);
+  // Each file keeps within the bound; built on one another they would not.
+  try {
+    eng::add_templates(template_of("taller", R"({"template": "tall"})", 10), "taller.json", world);
+    FAIL() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file(), "taller.json");
+    EXPECT_EQ(e.line(), 1);
+    EXPECT_EQ(e.message(),
+              "objects are nested deeper than 24 levels of children and includes with the copy of "
+              "'tall'");
+  }
+  EXPECT_NO_THROW(eng::add_templates(template_of("tall_enough", R"({"template": "tall"})", 4),
+                                     "tall_enough.json", world));
+}
+
 TEST(ContentLimits, ValuesUpToEachLimitLoad) {
   eng::World world;
   eng::add_templates(R"({"format": 1, "templates": [{"name": "wall"}]})", "walls.json", world);
