@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/content_limits.h"
 #include "engine/reflect.h"
 
 namespace eng {
@@ -84,11 +85,17 @@ std::map<char, std::vector<ContentValue>> read_legend(const ContentValue* legend
 
 void read_rows(const ContentValue& rows, Board& board, LoadContext& ctx) {
   if (rows.kind != Kind::Array) fail_type(rows, ctx, "a list of rows");
+  if (rows.items.size() > static_cast<size_t>(kMaxBoardSide))
+    ctx.fail(rows.line, "the board has " + std::to_string(rows.items.size()) + " rows, more than " +
+                            std::to_string(kMaxBoardSide));
   const int depth = static_cast<int>(rows.items.size());
   for (int r = 0; r < depth; ++r) {
     const ContentValue& row = rows.items[static_cast<size_t>(r)];
     if (row.kind != Kind::String) fail_type(row, ctx, "a row of board characters");
     const size_t width = rows.items.front().s.size();
+    if (width > static_cast<size_t>(kMaxBoardSide))
+      ctx.fail(row.line, "board row " + std::to_string(r + 1) + " is " + std::to_string(width) +
+                             " characters wide, more than " + std::to_string(kMaxBoardSide));
     if (row.s.size() != width)
       ctx.fail(row.line, "board row " + std::to_string(r + 1) + " is " + std::to_string(row.s.size()) +
                              " characters wide, the first row " + std::to_string(width));

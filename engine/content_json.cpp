@@ -1,12 +1,14 @@
 #include "engine/content_json.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
+
+#include "engine/content_limits.h"
 
 namespace eng {
 
@@ -58,36 +60,42 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     return add(std::move(c));
   }
   bool number_integer(number_integer_t v) override {
+    if (std::fabs(static_cast<double>(v)) > kMaxNumberMagnitude) out_of_range(std::to_string(v));
     ContentValue c = make(ContentValue::Kind::Int);
     c.i = v;
     return add(std::move(c));
   }
   bool number_unsigned(number_unsigned_t v) override {
-    if (v > static_cast<number_unsigned_t>(std::numeric_limits<int64_t>::max()))
-      return number_float(static_cast<double>(v), {});
+    if (static_cast<double>(v) > kMaxNumberMagnitude) out_of_range(std::to_string(v));
     return number_integer(static_cast<int64_t>(v));
   }
-  bool number_float(number_float_t v, const string_t&) override {
+  bool number_float(number_float_t v, const string_t& text) override {
+    if (!(std::fabs(v) <= kMaxNumberMagnitude))
+      out_of_range(text.empty() ? std::to_string(v) : text);
     ContentValue c = make(ContentValue::Kind::Float);
     c.f = v;
     return add(std::move(c));
   }
   bool string(string_t& v) override {
+    check_size(v, "string");
     ContentValue c = make(ContentValue::Kind::String);
     c.s = std::move(v);
     return add(std::move(c));
   }
   bool binary(binary_t&) override { return true; }  // JSON text has none
   bool start_object(std::size_t) override {
+    check_depth();
     open_.push_back(make(ContentValue::Kind::Object));
     return true;
   }
   bool key(string_t& k) override {
+    check_size(k, "key");
     keys_.push_back(std::move(k));
     return true;
   }
   bool end_object() override { return close(); }
   bool start_array(std::size_t) override {
+    check_depth();
     open_.push_back(make(ContentValue::Kind::Array));
     return true;
   }
@@ -106,6 +114,33 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     return c;
   }
 
+  // Limits are checked while reading, before a deep or long value is built.
+  void check_depth() const {
+    if (open_.size() >= static_cast<size_t>(kMaxContentNesting))
+      fail("arrays and objects are nested deeper than " + std::to_string(kMaxContentNesting) +
+           " levels");
+  }
+  void check_size(const std::string& s, const char* what) const {
+    if (s.size() > kMaxStringBytes)
+      fail(std::string("a ") + what + " of " + std::to_string(s.size()) + " bytes is longer than " +
+           std::to_string(kMaxStringBytes));
+  }
+  void check_length(const ContentValue& parent) const {
+    const size_t n =
+        parent.kind == ContentValue::Kind::Array ? parent.items.size() : parent.members.size();
+    if (n >= kMaxListLength)
+      fail(std::string(parent.kind == ContentValue::Kind::Array ? "an array" : "an object") +
+           " on line " + std::to_string(parent.line) + " holds more than " +
+           std::to_string(kMaxListLength) + " values");
+  }
+  [[noreturn]] void out_of_range(const std::string& number) const {
+    fail("the number " + number + " is out of range (at most " +
+         std::to_string(static_cast<int64_t>(kMaxNumberMagnitude)) + " either way)");
+  }
+  [[noreturn]] void fail(const std::string& message) const {
+    throw ContentError(file_, lines_.last_line, message);
+  }
+
   bool close() {
     ContentValue done = std::move(open_.back());
     open_.pop_back();
@@ -118,6 +153,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
       return true;
     }
     ContentValue& parent = open_.back();
+    check_length(parent);
     if (parent.kind == ContentValue::Kind::Array) {
       parent.items.push_back(std::move(v));
       return true;

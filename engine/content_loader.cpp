@@ -1,14 +1,17 @@
 #include "engine/content_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/content_board.h"
 #include "engine/content_json.h"
+#include "engine/content_limits.h"
 #include "engine/files.h"
 #include "engine/reflect.h"
 #include "engine/templates.h"
@@ -185,8 +188,7 @@ class FileBuilder final : public LoadContext {
     if (entry.members.size() != 1) fail(entry.line, "an include entry has no other keys");
     std::string name;
     Codec<std::string>::read(name, value, *this);
-    if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos)
-      fail(value.line, "include: '" + name + "' is not a file name");
+    if (!is_plain_file_name(name)) fail(value.line, "include: '" + name + "' is not a file name");
     const std::string path =
         (std::filesystem::path(file_).parent_path().parent_path() / "ui" / (name + ".json")).string();
     if (!file_exists(path)) fail(value.line, "include: no file " + path);
@@ -198,9 +200,11 @@ class FileBuilder final : public LoadContext {
     const std::string including = file_;
     file_ = path;
     include_stack_.push_back(path);
+    enter_nesting(value);
     std::vector<std::unique_ptr<Object>> built;
     for (const ContentValue& e : included_objects(doc).items)
       for (auto& o : build_entry(e)) built.push_back(std::move(o));
+    --nesting_;
     include_stack_.pop_back();
     file_ = including;
     return built;
@@ -232,6 +236,11 @@ class FileBuilder final : public LoadContext {
     Codec<std::string>::read(name, *tmpl, *this);
     const Object* base = world_.templates().find(name);
     if (!base) fail(tmpl->line, "unknown template '" + name + "'");
+    // A copy brings its children along: counted too, or templates built on
+    // templates could nest without bound.
+    if (nesting_ + levels_below(*base) > kMaxObjectNesting)
+      fail(tmpl->line, "objects are nested deeper than " + std::to_string(kMaxObjectNesting) +
+                           " levels of children and includes with the copy of '" + name + "'");
     auto o = world_.clone_detached(*base);
     apply_object(v, *o, true);
     return o;
@@ -253,6 +262,7 @@ class FileBuilder final : public LoadContext {
       } else if (key == "position" || key == "rotation" || key == "scale") {
         Vec3 vec;
         Codec<Vec3>::read(vec, value, *this);
+        if (key == "position") check_coordinates(vec, value);
         if (key == "position") o.set_local_position(vec);
         if (key == "rotation") o.set_local_rotation(vec);
         if (key == "scale") o.set_local_scale(vec);
@@ -308,12 +318,38 @@ class FileBuilder final : public LoadContext {
   void apply_children(const ContentValue& list, Object& o, bool overriding) {
     if (list.kind != ContentValue::Kind::Array) fail_type(list, *this, "a list of objects");
     std::vector<bool> matched(overriding ? o.child_count() : 0, false);
+    enter_nesting(list);
     for (const ContentValue& entry : list.items) {
       if (Object* existing = matching_child(entry, o, matched))
         apply_object(entry, *existing, true);
       else
         for (auto& child : build_entry(entry)) world_.add_detached_child(&o, std::move(child));
     }
+    --nesting_;
+  }
+
+  // Children and includes recurse; a fault ends the whole file, so only a
+  // finished level needs to step back out.
+  void enter_nesting(const ContentValue& at) {
+    if (++nesting_ > kMaxObjectNesting)
+      fail(at.line, "objects are nested deeper than " + std::to_string(kMaxObjectNesting) +
+                        " levels of children and includes");
+  }
+
+  // Levels of children under `o`; every tree built keeps within the bound,
+  // so this recursion does too.
+  static int levels_below(const Object& o) {
+    int levels = 0;
+    for (size_t i = 0; i < o.child_count(); ++i)
+      levels = std::max(levels, 1 + levels_below(*o.child(i)));
+    return levels;
+  }
+
+  void check_coordinates(Vec3 p, const ContentValue& at) const {
+    for (float c : {p.x, p.y, p.z})
+      if (!(std::fabs(c) <= kMaxCoordinate))
+        fail(at.line, "position " + (std::ostringstream() << c).str() + " is farther than " +
+                          std::to_string(static_cast<int>(kMaxCoordinate)) + " from its parent");
   }
 
   // The copied child an entry applies to, or nullptr when the entry adds one.
@@ -350,6 +386,7 @@ class FileBuilder final : public LoadContext {
   std::vector<std::unique_ptr<ContentValue>> included_docs_;
   std::unordered_map<std::string, Named> ids_;
   BoardKeys board_;
+  int nesting_ = 0;  // levels of children and includes entered
 };
 
 }  // namespace
@@ -389,7 +426,7 @@ std::vector<std::unique_ptr<Object>> ContentLibrary::build_scene(const std::stri
 
 std::string ContentLibrary::scene_path(const std::string& name) const {
   // A name is a file name, never a path out of the data folder.
-  if (name.empty() || name.front() == '.' || name.find_first_of("/\\") != std::string::npos) return {};
+  if (!is_plain_file_name(name)) return {};
   for (const char* folder : {"scenes", "levels"}) {
     std::string path = data_dir_ + "/" + folder + "/" + name + ".json";
     if (file_exists(path)) return path;

@@ -14,11 +14,16 @@
 #include "engine/reflect.h"
 #include "engine/templates.h"
 #include "engine/world.h"
+#include "game/actors/hero.h"
 #include "game/content_names.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/obj.h"
 #include "game/game_types.h"
+#include "game/level_limits.h"
+#include "game/progress/level.h"
+#include "game/ui/localization.h"
+#include "game/ui/text_table.h"
 
 namespace grimstep {
 
@@ -146,6 +151,34 @@ class Provided {
   std::vector<std::string> template_names_ = world_.templates().names();
 };
 
+// What the game finds in a level as it prepares it: objects that are
+// active, with every parent active.
+struct LevelCensus {
+  const level* script = nullptr;
+  bool hero_found = false;
+  std::vector<eng::Vec3> grid_positions;  // of grid and floor objects
+
+  void count(const eng::Object& o) {
+    if (!o.active_self()) return;
+    if (!script) script = o.get_component<level>();
+    hero_found = hero_found || o.get_component<hero>();
+    if (o.get_component<obj>() || o.get_component<Fobj>()) grid_positions.push_back(o.position());
+    for (size_t i = 0; i < o.child_count(); ++i) count(*o.child(i));
+  }
+};
+
+// What keeps the game from playing a level file's objects; empty when
+// nothing does. Only a daily level, whose board the game lays out, may go
+// without a hero.
+std::string level_fault(const std::vector<std::unique_ptr<eng::Object>>& roots) {
+  LevelCensus census;
+  for (const auto& root : roots) census.count(*root);
+  if (!census.script) return "no object has the level component";
+  if (!census.hero_found && !census.script->is_daily) return "the level has no hero";
+  const std::string extent = grid_extent_fault(census.grid_positions);
+  return extent.empty() ? "" : "the level " + extent;
+}
+
 struct MainScene {
   bool found = false;
   std::vector<std::unique_ptr<eng::Object>> roots;
@@ -161,11 +194,45 @@ int build_folder(eng::World& world, const std::string& dir, bool scenes, MainSce
       std::string text;
       if (!eng::read_file(path, text)) throw eng::ContentError(path, 0, "cannot read the file");
       auto roots = eng::build_objects(text, path, world);
+      if (!scenes)
+        if (const std::string fault = level_fault(roots); !fault.empty())
+          throw eng::ContentError(path, 0, fault);
       if (scenes && std::filesystem::path(path).stem() == "main") main = {true, std::move(roots)};
     } catch (const eng::ContentError& e) {
       out << "bad content: " << e.what() << "\n";
       ++bad;
     }
+  }
+  return bad;
+}
+
+// Lists on `out` each language table of the main scene's language manager
+// that the game could not show; returns their count.
+int check_language_tables(eng::World& world, const std::string& content_dir, std::ostream& out) {
+  const localization* loc = world.find_first<localization>(true);
+  if (!loc) return 0;
+  if (loc->all.empty()) {
+    out << "the language manager lists no language tables\n";
+    return 1;
+  }
+  int bad = 0;
+  for (const std::string& name : loc->all) {
+    const std::string path = language_table_path(content_dir, name);
+    std::string table;
+    if (path.empty()) {
+      out << "bad language table name \"" << name << "\": a table is named by its file name in "
+          << content_dir << "/lang\n";
+    } else if (!eng::read_file(path, table)) {
+      out << "missing language table " << path << "\n";
+    } else {
+      try {
+        check_table(table, path);
+        continue;
+      } catch (const eng::ContentError& e) {
+        out << "bad content: " << e.what() << "\n";
+      }
+    }
+    ++bad;
   }
   return bad;
 }
@@ -195,7 +262,13 @@ int check_content(const std::string& content_dir, std::span<const ContentName> n
     out << "missing scene \"main\" in " << content_dir << "/scenes\n";
     return 1;
   }
+  if (!eng::ContentLibrary(content_dir).has_scene(kFirstLevel)) {
+    out << "missing level \"" << kFirstLevel << "\" in " << content_dir
+        << "/levels: a first start goes there\n";
+    return 1;
+  }
   for (auto& root : main.roots) world.adopt(std::move(root), nullptr);
+  if (check_language_tables(world, content_dir, out) > 0) return 1;
 
   const Provided provided(world);
   if (!provided.game_manager()) out << "the main scene has no game manager (G)\n";

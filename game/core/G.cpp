@@ -228,9 +228,12 @@ G::_grid* G::cell(eng::Vec3 pos) {
 }
 
 bool G::out_of_world(eng::Vec3 pos) const {
-  const int x = cell_coord(pos.x);
-  const int z = cell_coord(pos.z);
-  return x < 0 || x >= grid_width() || z < 0 || z >= grid_depth();
+  // Compared as floats, so that a position far off or not a number never
+  // reaches the cast to a cell.
+  const float x = std::nearbyint(pos.x);
+  const float z = std::nearbyint(pos.z);
+  return !(x >= 0 && x < static_cast<float>(grid_width()) && z >= 0 &&
+           z < static_cast<float>(grid_depth()));
 }
 
 void G::resize_grid(int width, int depth) {

@@ -27,6 +27,7 @@
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/color_theme.h"
+#include "game/level_limits.h"
 #include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
@@ -38,7 +39,6 @@ namespace grimstep {
 
 namespace {
 
-constexpr const char* kFirstLevel = "lvl_1";
 constexpr const char* kLevelPrefix = "lvl_";
 // An episode slot holding this name has no level.
 constexpr const char* kEmptySlot = "null";
@@ -144,8 +144,9 @@ void G::load_level_go(const std::string& NAME) {
     if (SL) SL->save_sets();
   }
   world().log().line("LoadLevelAdditive " + level.name);
-  world().load_scene_additive(level.name);
+  const bool found = world().load_scene_additive(level.name);
   clear_level();
+  if (!found) return leave_unplayable_level(*this, "does not exist");
   prepare_level_request = kFramesToPrepare;
 }
 
@@ -153,10 +154,10 @@ void G::prepare_level() {
   if (hooks.hide_attack_buttons) hooks.hide_attack_buttons();
   if (hud* screen = hud::instance()) screen->hide_tutor_hints();
   level.lvl = world().find_first<grimstep::level>();
-  if (!level.lvl) {
-    load_level("");
-    return;
-  }
+  // Nothing loaded yet: the first start asks for its level this way.
+  if (!level.lvl && !world().find_scene(level.name)) return load_level("");
+  if (const std::string fault = loaded_level_fault(world()); !fault.empty())
+    return leave_unplayable_level(*this, fault);
   grimstep::level& script = *level.lvl;
   if (NUI) NUI->show_group("game_level");
   if (script.is_daily && PL) PL->CurDailyStartDate = world().clock().now();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/content_limits.h"
+#include "engine/content_value.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -26,6 +28,10 @@ std::string trimmed(const std::string& s) {
 
 }  // namespace
 
+std::string language_table_path(const std::string& content_dir, const std::string& name) {
+  return eng::is_plain_file_name(name) ? content_dir + "/lang/" + name : std::string();
+}
+
 void localization::reflect(eng::Reflector<localization>& r) {
   r.field("all", &localization::all)
       .field("selected_lang", &localization::selected_lang)
@@ -42,9 +48,20 @@ const std::string& localization::table(int I) const {
     table_read_.assign(all.size(), false);
   }
   if (!table_read_[i]) {
-    if (!eng::read_file(world().app().content_dir + "/" + all[i], table_cache_[i]))
-      world().log().line("language table missing: " + all[i]);
     table_read_[i] = true;
+    const std::string path = language_table_path(world().app().content_dir, all[i]);
+    if (path.empty()) {
+      world().log().line("language table name is not a file name: " + all[i]);
+    } else if (!eng::read_file(path, table_cache_[i])) {
+      world().log().line("language table missing: " + all[i]);
+    } else {
+      // A damaged table still gives what it can; the content check refuses it.
+      try {
+        check_table(table_cache_[i], path);
+      } catch (const eng::ContentError& e) {
+        world().log().line(std::string("bad language table: ") + e.what());
+      }
+    }
   }
   return table_cache_[i];
 }

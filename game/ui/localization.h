@@ -3,9 +3,9 @@
 // and every live text widget. Texts are looked up by ID; when the language
 // changes, every live widget is filled again.
 //
-// The tables are text files of the content folder; `all` names them by
-// their path inside it (e.g. "lang/English.txt"), and the order of `all` is
-// the numbering of the languages.
+// The tables are text files of the content folder's lang folder; `all`
+// names them by file name (e.g. "English.txt"), never by a path, and the
+// order of `all` is the numbering of the languages.
 
 #include <string>
 #include <vector>
@@ -22,9 +22,13 @@ namespace grimstep {
 
 class get_string;
 
+// The file of the table that `all` names `name` in the content folder
+// content_dir; empty when the name is not a plain file name.
+std::string language_table_path(const std::string& content_dir, const std::string& name);
+
 class localization : public eng::Behaviour<localization> {
  public:
-  std::vector<std::string> all;  // the language tables, by content path
+  std::vector<std::string> all;  // the language tables, by file name
   int selected_lang = 0;
   int old_selected_lang = 0;     // the language whose table is in `text`
   std::vector<std::string> text;  // the lines of the loaded table

@@ -19,4 +19,13 @@ std::string find_in_table(const std::vector<std::string>& lines, const std::stri
 // What a lookup gives for an ID without text.
 std::string missing_text(const std::string& ID);
 
+// The most bytes a table may hold.
+inline constexpr size_t kMaxTableBytes = 1 << 20;
+
+// Throws eng::ContentError naming `file` and the line when the table is not
+// one a player can read: empty, too big, not UTF-8, with control characters
+// (a carriage return included) or a line that is not "ID;text" with an ID.
+// Empty lines are allowed.
+void check_table(const std::string& table, const std::string& file);
+
 }  // namespace grimstep

@@ -133,13 +133,13 @@ TEST(ParseContent, EveryValueKnowsTheLineItStartsOn) {
 }
 
 TEST(ParseContent, KeepsNumberKinds) {
-  ContentValue v = eng::parse_content("[1, -2, 2.5, 1e2, 18446744073709551615]", "t.json");
+  ContentValue v = eng::parse_content("[1, -2, 2.5, 1e2, 1000000000]", "t.json");
   using K = ContentValue::Kind;
   EXPECT_EQ(v.items[0].kind, K::Int);
   EXPECT_EQ(v.items[1].i, -2);
   EXPECT_EQ(v.items[2].kind, K::Float);
   EXPECT_EQ(v.items[3].kind, K::Float);
-  EXPECT_EQ(v.items[4].kind, K::Float);  // too big for an integer
+  EXPECT_EQ(v.items[4].i, 1000000000);  // the largest content may hold; beyond it is an error
 }
 
 TEST(ContentLibrary, FindsScenesAndLevelsButNoPathsOutOfTheFolder) {

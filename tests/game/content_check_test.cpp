@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,7 +49,24 @@ constexpr const char* kMainScene = R"({ "format": 1, "objects": [
       { "name": "effects_pool", "id": "pool", "children": [
           { "name": "bang", "components": [ { "type": "ParticleEmitter" } ] } ] },
       { "name": "channel", "id": "channel", "components": [ { "type": "AudioSource" } ] } ] },
-  { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false, "components": [ { "type": "nui_group" } ] } ] } ] })";
+  { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false, "components": [ { "type": "nui_group" } ] } ] },
+  { "name": "LOC", "components": [ { "type": "localization", "fields": { "all": ["one.txt"] } } ] } ] })";
+
+// The main scene with another list of language tables.
+std::string with_tables(const std::string& list) {
+  std::string text = kMainScene;
+  const std::string tables = R"(["one.txt"])";
+  return text.replace(text.find(tables), tables.size(), list);
+}
+
+// A level whose root holds the hero and then `more` (JSON objects, each
+// with a leading comma).
+std::string level_with(const std::string& more, const std::string& script_fields = "{}") {
+  return R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level", "fields": )" +
+         script_fields + R"( } ], "children": [
+    { "name": "hero", "components": [ { "type": "obj" }, { "type": "hero" } ] })" +
+         more + " ] } ] }";
+}
 
 constexpr const char* kTemplates = R"({ "format": 1, "templates": [
   { "name": "box", "components": [ { "type": "obj", "fields": { "name": "box" } } ] },
@@ -55,13 +75,16 @@ constexpr const char* kTemplates = R"({ "format": 1, "templates": [
       { "name": "marker", "components": [ { "type": "Fobj", "fields": { "name": "evacuation_point" } } ] } ] } ] })";
 
 class ContentCheckTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     std::filesystem::create_directories(dir.path("scenes"));
     std::filesystem::create_directories(dir.path("levels"));
     std::filesystem::create_directories(dir.path("templates"));
     write("scenes/main.json", kMainScene);
     write("templates/objects.json", kTemplates);
+    write("levels/lvl_1.json", level_with(""));
+    std::filesystem::create_directories(dir.path("lang"));
+    write("lang/one.txt", "systemLanguage;English\nhi;Hello\n");
   }
   void write(const std::string& file, const std::string& text) { std::ofstream(dir.path(file)) << text; }
   int check(const std::vector<ContentName>& names) {
@@ -149,6 +172,132 @@ TEST_F(ContentCheckTest, MissingMainSceneFails) {
   std::filesystem::remove(dir.path("scenes/main.json"));
   EXPECT_EQ(check({}), 1);
   EXPECT_NE(report.str().find("missing scene \"main\""), std::string::npos);
+}
+
+// Content the game could not play, or that would take it down, is refused
+// by the check with the file (and the line where there is one).
+struct Refused {
+  const char* name;
+  std::function<void(ContentCheckTest&)> damage;
+  const char* report;  // a line of the report; "{dir}" stands for the content folder
+};
+
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
+class RefusedContent : public ContentCheckTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedContent, FailsTheCheckWithTheFault) {
+  const Refused& c = GetParam();
+  c.damage(*this);
+  EXPECT_EQ(check({}), 1);
+  std::string want = c.report;
+  if (const size_t at = want.find("{dir}"); at != std::string::npos)
+    want.replace(at, 5, dir.root().string());
+  const auto lines = report_lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << report.str();
+}
+
+std::string repeated(const std::string& piece, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// An object with the grid component at (x, 0, z), as a child entry.
+std::string grid_object(const std::string& x, const std::string& z) {
+  return R"(, { "name": "wall", "position": [)" + x + ", 0, " + z +
+         R"(], "components": [ { "type": "obj" } ] })";
+}
+
+const Refused kRefused[] = {
+    {"far_object",
+     [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("100000", "100000"))); },
+     "bad content: {dir}/levels/lvl_2.json:2: position 100000 is farther than 4096 from its "
+     "parent"},
+    {"spread_objects",
+     [](auto& t) {
+       t.write("levels/lvl_2.json",
+               level_with(grid_object("3000", "0") + grid_object("-3000", "2")));
+     },
+     "bad content: {dir}/levels/lvl_2.json:0: the level spreads its objects over 6001 by 3 cells, "
+     "more than 256 by "
+     "256"},
+    {"huge_board",
+     [](auto& t) {
+       const std::string row = "\"" + std::string(300, '#') + "\"";
+       t.write("levels/lvl_2.json", R"({"format": 1, "legend": {"#": "wall"}, "board": [)" +
+                                        repeated(row + ",", 299) + row + "]}");
+     },
+     "bad content: {dir}/levels/lvl_2.json:1: the board has 300 rows, more than 256"},
+    {"huge_number",
+     [](auto& t) { t.write("levels/lvl_2.json", level_with(grid_object("1e39", "1e39"))); },
+     "bad content: {dir}/levels/lvl_2.json:2: the number 1e39 is out of range (at most 1000000000 "
+     "either way)"},
+    {"deep_children",
+     [](auto& t) {
+       t.write("levels/lvl_2.json",
+               level_with(", " + repeated(R"({"name": "a", "children": [)", 13000) +
+                          repeated("]}", 13000)));
+     },
+     "bad content: {dir}/levels/lvl_2.json:2: arrays and objects are nested deeper than 64 levels"},
+    {"deep_arrays",
+     [](auto& t) {
+       t.write("levels/lvl_2.json", "[" + repeated("[", 370000) + repeated("]", 370001));
+     },
+     "bad content: {dir}/levels/lvl_2.json:1: arrays and objects are nested deeper than 64 levels"},
+    {"no_level_component",
+     [](auto& t) {
+       t.write("levels/lvl_2.json", R"({ "format": 1, "objects": [ { "name": "lvl" } ] })");
+     },
+     "bad content: {dir}/levels/lvl_2.json:0: no object has the level component"},
+    {"no_hero",
+     [](auto& t) {
+       t.write(
+           "levels/lvl_2.json",
+           R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level" } ] } ] })");
+     },
+     "bad content: {dir}/levels/lvl_2.json:0: the level has no hero"},
+    {"missing_first_level",
+     [](auto& t) { std::filesystem::remove(t.dir.path("levels/lvl_1.json")); },
+     "missing level \"lvl_1\" in {dir}/levels: a first start goes there"},
+    {"missing_table", [](auto& t) { std::filesystem::remove(t.dir.path("lang/one.txt")); },
+     "missing language table {dir}/lang/one.txt"},
+    {"empty_table", [](auto& t) { t.write("lang/one.txt", "\n\n"); },
+     "bad content: {dir}/lang/one.txt:0: the language table is empty"},
+    {"garbage_table",
+     [](auto& t) { t.write("lang/one.txt", std::string("hi;Hello\n\x8f\xff;\x01\x02", 14)); },
+     "bad content: {dir}/lang/one.txt:2: the text is not UTF-8"},
+    {"control_character", [](auto& t) { t.write("lang/one.txt", std::string("hi;Hel\0lo\n", 10)); },
+     "bad content: {dir}/lang/one.txt:1: a control character 0 is in the line"},
+    {"carriage_return", [](auto& t) { t.write("lang/one.txt", "hi;Hello\r\n"); },
+     "bad content: {dir}/lang/one.txt:1: a carriage return is in the line (save the table with "
+     "line feeds only)"},
+    {"line_without_semicolon", [](auto& t) { t.write("lang/one.txt", "hi;Hello\nbye Goodbye\n"); },
+     "bad content: {dir}/lang/one.txt:2: a line is \"ID;text\", and this one has no ';'"},
+    {"line_without_id", [](auto& t) { t.write("lang/one.txt", "hi;Hello\n;Goodbye\n"); },
+     "bad content: {dir}/lang/one.txt:2: a line is \"ID;text\", and this one has no ID"},
+    {"path_out_of_the_folder",
+     [](auto& t) {
+       t.write("scenes/main.json", with_tables(R"(["one.txt", "../../../../etc/passwd"])"));
+     },
+     "bad language table name \"../../../../etc/passwd\": a table is named by its file name in "
+     "{dir}/lang"},
+    {"path_inside_the_folder",
+     [](auto& t) { t.write("scenes/main.json", with_tables(R"(["lang/one.txt"])")); },
+     "bad language table name \"lang/one.txt\": a table is named by its file name in {dir}/lang"},
+    {"no_tables", [](auto& t) { t.write("scenes/main.json", with_tables("[]")); },
+     "the language manager lists no language tables"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, RefusedContent, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentCheckTest, ADailyLevelMayGoWithoutAHeroAndAFullGridPasses) {
+  write(
+      "levels/daily.json",
+      R"({ "format": 1, "objects": [ { "name": "lvl", "components": [ { "type": "level", "fields": { "is_daily": true } } ] } ] })");
+  write("levels/lvl_2.json", level_with(grid_object("255", "0") + grid_object("0", "255")));
+  EXPECT_EQ(check({}), 0) << report.str();
 }
 
 TEST(GameContent, ProvidesEveryNameTheCodeUses) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ namespace grimstep {
 namespace {
 
 using eng::Vec3;
+using testing::CodeLevels;
 using testing::LevelWorld;
 using testing::Piece;
 
@@ -199,15 +202,75 @@ TEST_F(LevelLoadingTest, AnEmptySlotIsNeverLoaded) {
   EXPECT_EQ(levels->builds["lvl_1"], 1);
 }
 
-TEST_F(LevelLoadingTest, ASceneWithoutLevelScriptIsReloadedUntilItHasOne) {
-  levels->drafts["broken"].script_less = true;
+// A level the game cannot play is left for the main menu at once, with the
+// reason in the log: reloading it would only fail again, forever.
+struct Unplayable {
+  const char* name;
+  std::function<void(CodeLevels::Draft&)> draw;  // nullptr: no such level
+  const char* log;
+};
+
+void PrintTo(const Unplayable& c, std::ostream* os) { *os << c.name; }
+
+class UnplayableLevel : public LevelLoadingTest,
+                        public ::testing::WithParamInterface<Unplayable> {};
+
+TEST_P(UnplayableLevel, GoesBackToTheMainMenuOnce) {
+  const Unplayable& c = GetParam();
+  if (c.draw) c.draw(levels->drafts["broken"]);
   start_game();
   step();
   game->load_level("broken");
   step(30);
-  EXPECT_GT(levels->builds["broken"], 2);
-  EXPECT_LE(level_scenes(), 1u);
-  EXPECT_EQ(game->level.name, "broken");
+  EXPECT_LE(levels->builds["broken"], 1);
+  EXPECT_EQ(level_scenes(), 0u);
+  EXPECT_EQ(ui->cur_group, "main_menu");
+  EXPECT_FALSE(border_L->active_self());
+  EXPECT_TRUE(logged(c.log)) << ::testing::PrintToString(world.log().lines());
+}
+
+const Unplayable kUnplayable[] = {
+    {"no_level_script", [](CodeLevels::Draft& d) { d.script_less = true; },
+     "level broken has no level component; back to the main menu"},
+    {"missing", nullptr, "level broken does not exist; back to the main menu"},
+    {"far_object",
+     [](CodeLevels::Draft& d) {
+       d.pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"wall", {100000, 0, 3}}};
+     },
+     "level broken spreads its objects over 100001 by 4 cells, more than 256 by 256; back to the "
+     "main menu"},
+    {"far_floor",
+     [](CodeLevels::Draft& d) {
+       d.pieces = {{"hero", {0, 0, 0}, Piece::hero_piece}, {"mine", {0, 0, -256}, Piece::floor}};
+     },
+     "level broken spreads its objects over 1 by 257 cells, more than 256 by 256; back to the main "
+     "menu"},
+    {"infinite_position",
+     [](CodeLevels::Draft& d) {
+       d.pieces = {{"hero", {std::numeric_limits<float>::infinity(), 0, 0}, Piece::hero_piece}};
+     },
+     "level broken has an object at a position that is not a finite number; back to the main menu"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, UnplayableLevel, ::testing::ValuesIn(kUnplayable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelLoadingTest, AMissingFirstLevelLeavesTheFirstStartInTheMainMenu) {
+  pl->start_from_first_lvl = true;
+  start_game();
+  step(30);
+  EXPECT_EQ(level_scenes(), 0u);
+  EXPECT_EQ(ui->cur_group, "main_menu");
+  EXPECT_TRUE(logged("level lvl_1 does not exist; back to the main menu"));
+}
+
+TEST_F(LevelLoadingTest, AGridOfTheLargestSizeIsPlayed) {
+  levels->drafts["lvl_1"].pieces = {{"hero", {0, 0, 0}, Piece::hero_piece},
+                                    {"wall", {255, 0, 255}}};
+  start_in("lvl_1");
+  EXPECT_EQ(ui->cur_group, "game_level");
+  EXPECT_EQ(game->grid_width(), 256);
+  EXPECT_EQ(game->grid_depth(), 256);
 }
 
 TEST_F(LevelLoadingTest, GridPutsTheLowestLeftCellAtTheOriginAndKeepsDistances) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 #include "../engine/scratch_dir.h"
 #include "engine/files.h"
 #include "engine/kv_store.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/ui_widgets.h"
 #include "game/core/G.h"
@@ -67,15 +70,17 @@ class LocalizationTest : public GameWorld {
   }
 
   void write(const std::string& name, const std::string& text) {
-    ASSERT_TRUE(eng::write_file_atomic(tables.path(name), text));
+    std::filesystem::create_directories(tables.path("lang"));
+    ASSERT_TRUE(eng::write_file_atomic(tables.path("lang/" + name), text));
   }
 
   // Makes the game manager, save_load and the manager, as the main scene does.
-  localization& make_loc(int selected = 0) {
+  localization& make_loc(int selected = 0,
+                         std::vector<std::string> tables = {"one.txt", "two.txt"}) {
     G& game = make_game();
     game.shares.SL = &make<save_load>("SL", {});
     localization& loc = make<localization>("LOC", {}, [&](localization& l) {
-      l.all = {"one.txt", "two.txt"};
+      l.all = std::move(tables);
       l.selected_lang = selected;
     });
     game.shares.LOC = &loc;
@@ -104,6 +109,23 @@ TEST_F(LocalizationTest, LooksUpTheSelectedLanguageAndFallsBackToTheID) {
   EXPECT_EQ(loc.find_string_in_lang("only_one", 0), "Alone");
   EXPECT_EQ(loc.find_string_in_lang("hi", 2), "$hi");
   EXPECT_EQ(stored(), std::nullopt) << "an unknown device language stores nothing";
+}
+
+TEST_F(LocalizationTest, ATableNameThatIsAPathIsNeverReadAndADamagedTableIsLogged) {
+  ASSERT_TRUE(eng::write_file_atomic(tables.path("secret.txt"), "hi;Secret\n"));
+  write("bad.txt", "hi;Hello\nno semicolon\n");
+  localization& loc = make_loc(0, {"../secret.txt", "bad.txt"});
+  step();
+  EXPECT_EQ(loc.find_string_in_lang("hi", 0), "$hi");
+  EXPECT_EQ(loc.find_string_in_lang("hi", 1), "Hello") << "a damaged table still gives what it can";
+  const auto& log = world.log().lines();
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "language table name is not a file name: ../secret.txt"),
+      log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "bad language table: " + tables.path("lang/bad.txt") +
+                          ":2: a line is \"ID;text\", and this one has no ';'"),
+            log.end());
 }
 
 TEST_F(LocalizationTest, ComposesTokensIntoTheWidgets) {
