@@ -3,10 +3,11 @@
 // singletons every other component reaches through it, the current level's
 // record with its registry lists and flags, and the grid of cells.
 //
-// Level loading, the per-frame turn driver and the camera work are added by
-// their own parts of the turn engine; this header holds the records, the
-// singletons, creation, the grid operations and the sound and effect service
-// (G_sound.cpp).
+// This header holds the records, the singletons, creation, the grid
+// operations, path finding and the sound and effect service (game/core). The
+// operations that orchestrate every subsystem (level loading, the per-frame
+// turn driver, the hero's items, the camera) are defined in game/flow, the
+// layer above all the others.
 
 #include <array>
 #include <functional>
@@ -375,7 +376,7 @@ class G : public eng::Behaviour<G> {
   _levels_group* episode(int index);
   const _levels_group* episode(int index) const;
 
-  // Turn cycle (G_turn.cpp).
+  // Turn cycle (game/flow/G_turn.cpp).
   // Appends one turn's events in their fixed order.
   void start_turn();
   // Reads the hero's input and starts a move or an attack.
@@ -399,7 +400,7 @@ class G : public eng::Behaviour<G> {
   // Whether Oto can be reached from Vfrom within search_depth steps.
   bool astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water);
 
-  // Level loading (G_level_loading.cpp).
+  // Level loading (game/flow/G_level_loading.cpp).
   void load_level(const std::string& NAME);
   void load_level_go(const std::string& NAME);
   void prepare_level();
@@ -419,7 +420,7 @@ class G : public eng::Behaviour<G> {
   // Puts the daily level's hero back on its stored cell with its stored items.
   void resume_daily(grimstep::level& script);
 
-  // The hero's items and attacks (G_items.cpp).
+  // The hero's items and attacks (game/flow/G_items.cpp).
   // Selects the item of that name unless a turn is playing (the HUD's item buttons).
   void select_hero_item_if_no_ev(const std::string& NAME);
   void select_hero_item(const std::string& NAME);
@@ -461,9 +462,9 @@ class G : public eng::Behaviour<G> {
 
  protected:
   void on_create() override;
-  void on_start() override;        // game start (G_level_loading.cpp)
-  void on_update() override;       // per-frame turn driver (G_turn.cpp)
-  void on_late_update() override;  // camera follow and shake (G_camera.cpp)
+  void on_start() override;        // game start (game/flow/G_level_loading.cpp)
+  void on_update() override;       // per-frame turn driver (game/flow/G_turn.cpp)
+  void on_late_update() override;  // camera follow and shake (game/flow/G_camera.cpp)
   void on_destroy() override;
   void on_focus(bool has_focus) override;
 

@@ -8,7 +8,7 @@
 #include "game/actors/life_checks.h"
 #include "game/actors/victim_events.h"
 #include "game/core/event_handlers_pending.h"
-#include "game/core/level_events.h"
+#include "game/flow/level_events.h"
 #include "game/core/move_events.h"
 #include "game/progress/evacuation_events.h"
 #include "game/ui/nui.h"

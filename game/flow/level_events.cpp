@@ -1,4 +1,4 @@
-#include "game/core/level_events.h"
+#include "game/flow/level_events.h"
 
 #include <algorithm>
 #include <string>

@@ -19,7 +19,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
-#include "game/core/level_events.h"
+#include "game/flow/level_events.h"
 #include "game/core/obj.h"
 #include "game/input/joystick.h"
 #include "game/progress/level.h"
