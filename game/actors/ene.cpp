@@ -349,6 +349,14 @@ void zero_life_of_non_boss_enemies() {
     if (e && !e->isboss && e->OBJ) e->OBJ->life = 0;
 }
 
-eng::Object* enemy_node(const eng::Ref<ene>& E) { return E ? E->object() : nullptr; }
+void add_EV_boss_dead(events& queue, eng::Ref<ene> E) {
+  zero_life_of_non_boss_enemies();
+  auto rec = events::new_record("EV_boss_dead");
+  if (E) rec->V = E->object()->position() + eng::Vec3(0.5f, 0, 0.5f);
+  rec->E = std::move(E);
+  rec->hold_cam = true;
+  queue.queue_record(std::move(rec), true);
+  queue.add_EV_check_npc_lifes(true);
+}
 
 }  // namespace grimstep

@@ -28,6 +28,7 @@ namespace grimstep {
 
 class aim;
 class boss;
+class events;
 class obj;
 
 class ene : public eng::Behaviour<ene> {
@@ -118,5 +119,11 @@ class ene : public eng::Behaviour<ene> {
   // A hidden enemy or a boss takes no part in the common turn.
   bool plain_enemy() const;
 };
+
+// Sets `life` to 0 on every enemy of the level that is not a boss.
+void zero_life_of_non_boss_enemies();
+// A boss died: every other enemy dies with it, the death plays right behind
+// the running event at the boss's cell, then the life check.
+void add_EV_boss_dead(events& queue, eng::Ref<ene> E);
 
 }  // namespace grimstep

@@ -11,7 +11,7 @@
 #include "engine/input.h"
 #include "engine/material.h"
 #include "engine/ui_widgets.h"
-#include "game/core/level_events.h"
+#include "game/flow/level_events.h"
 #include "game/input/joystick.h"
 #include "game/progress/check_point.h"
 #include "level_world.h"
