@@ -13,6 +13,7 @@
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 
@@ -161,7 +162,7 @@ void ene::start_phase() {
   const hero* h = game->level.heroS.get();
   const bool hero_broke_door = h && h->hit_door;
   if (skip_end_phase || body->skip_this_AI) return;
-  if (show_after.empty() && isboss && game->hooks.boss_start_phase) game->hooks.boss_start_phase(*isboss);
+  if (show_after.empty() && isboss) signals().boss_turn_started.emit(*isboss);
   if (!plain_enemy()) return;
   if (game->skip_AI_start && alarmed <= 0) return;
 
@@ -305,7 +306,7 @@ void ene::end_phase() {
   obj* body = OBJ.get();
   if (!game || !body) return;
   if (!skip_end_phase && !body->skip_this_AI) {
-    if (show_after.empty() && isboss && game->hooks.boss_end_phase) game->hooks.boss_end_phase(*isboss);
+    if (show_after.empty() && isboss) signals().boss_turn_ended.emit(*isboss);
     if (plain_enemy()) {
       if (wait_attak) {
         if (obj* tgt = target_obj(); tgt && G::EV) G::EV->add_EV_ene_attak(this, tgt);

@@ -14,6 +14,7 @@
 #include "game/actors/aim.h"
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/progress/level.h"
@@ -198,7 +199,7 @@ void hero::update_indicators() {
     show_power_up(it);
     if (it.indicator) show_stock(it, i == 0, static_cast<int>(i) == cur_item);
   }
-  // The on-screen controls are placed again here once the settings screens exist.
+  signals().item_changed.emit();
   stay_anim();
 }
 

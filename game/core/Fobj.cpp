@@ -4,6 +4,7 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/progress/check_point.h"
 
@@ -55,7 +56,7 @@ void Fobj::register_in_level() {
   } else if (name == kMine) {
     lv.MINES.emplace_back(this);
     lv.XEV_MINES = true;
-    if (phaseL > 0 && game->hooks.show_mine_mesh) game->hooks.show_mine_mesh(*this);
+    if (phaseL > 0) signals().visible_mine_registered.emit(*this);
   } else if (name == kBurningPlace) {
     lv.BURNING_PLACE.emplace_back(this);
   }

@@ -10,7 +10,6 @@
 // layer above all the others.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,23 +252,6 @@ class G : public eng::Behaviour<G> {
     static void reflect(eng::Reflector<_level>& r);
   };
 
-  // Work of components that are built later. Each hook is filled by the
-  // component named on its line, which replaces it with a direct call once
-  // it exists; an empty hook skips its step.
-  struct Hooks {
-    std::function<void(boss&)> boss_start_phase;               // boss: its decision at the turn's start
-    std::function<void(boss&)> boss_end_phase;                 // boss: its turn's end
-    std::function<void(events&, boss&)> boss_attack;           // boss: one frame of the first boss's sweep ("EV_ene_attak")
-    std::function<void(airdrop&)> check_followGO;              // airdrop: follow its drop at turn end
-    std::function<bool(eng::Object&)> gate_opened;             // gate: the object carries a gate that is open
-    std::function<void(boss&, eng::Vec3)> check_boss2_falling; // boss: a blast at the position may knock the second boss
-    std::function<void()> hide_attack_buttons;                 // gamepad: hide the four attack markers
-    std::function<void(bool with_hero)> gamepad_commands;      // gamepad: pause; with a hero, switch items and attack
-    std::function<bool()> use_hotkey;                          // debug: developer hot keys on (empty: off)
-    std::function<bool()> wait_indicator_shown;                // nui: the wait indicator is up
-    std::function<void(Fobj&)> show_mine_mesh;                 // trigger: show a mine that starts visible
-  };
-
   // The fixed offset of stored coin balances (cod / decod). Changing it makes
   // every stored balance read wrong.
   static constexpr int kCoinOffset = 4735;
@@ -298,8 +280,6 @@ class G : public eng::Behaviour<G> {
   std::vector<eng::Ref<eng::Object>> hide_on_start;
   float cam_shake = 0;
   int turns_started = 0;  // start_turn calls since the game began (headless play reports them)
-
-  Hooks hooks;
 
   // The singletons, copied from `shares` by set_all and cleared when the game
   // manager goes away. Further singletons join as their components are built.

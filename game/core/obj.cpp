@@ -1,3 +1,4 @@
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ void obj::end_phase() {
   G* game = G::GAME;
   if (!game) return;
   if (is_dynamite) is_dynamite->check_timer();
-  if (is_airdrop && game->hooks.check_followGO) game->hooks.check_followGO(*is_airdrop);
+  if (is_airdrop) signals().airdrop_turn_ended.emit(*is_airdrop);
 }
 
 void obj::tint_hit_meshs(eng::Color c) {

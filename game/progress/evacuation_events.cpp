@@ -1,3 +1,4 @@
+#include "game/core/game_signals.h"
 #include "game/progress/evacuation_events.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ void show_no_group() {
 bool target_met(eng::Object& target) {
   const obj* o = target.get_component<obj>();
   if (!o) return false;
-  if (G::GAME->hooks.gate_opened && G::GAME->hooks.gate_opened(target)) return true;
+  if (ask(signals().gate_open_asked, target)) return true;
   if (o->name != "victim") return false;
   const victim* v = target.get_component<victim>();
   return v && v->find_hero;

@@ -56,7 +56,8 @@ bool is_opening(const obj& o) {
 }  // namespace
 
 void level::reflect(eng::Reflector<level>& r) {
-  // The cutscene and boss references join once their components exist.
+  // The cutscene and boss references are not read from content: their
+  // component types are not defined yet.
   r.field("enable_shotgun", &level::enable_shotgun)
       .field("enable_grenade", &level::enable_grenade)
       .field("enable_jetpack", &level::enable_jetpack)

@@ -1,3 +1,4 @@
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
 
 #include <algorithm>
@@ -210,8 +211,7 @@ void player::restore_behind_checkpoint(eng::Object& tile, const std::vector<eng:
       game->grid_remove_obj(o->Vto, o);
       o->pos2(o->checkpoint_place);
     } else {
-      // Consoles behind the checkpoint are to be marked hacked here, and
-      // broken floor to leave a hole, once consoles and holes exist.
+      signals().removed_behind_checkpoint.emit(*t);
       if (o)
         take_away(*o);
       else

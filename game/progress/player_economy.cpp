@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/level.h"
@@ -139,7 +140,7 @@ void player::add_rewarded_coins() {
 
 void player::enable_Dpad(bool enable) {
   enable_dpad = enable;
-  // The settings screen re-places its controls here once it exists.
+  signals().settings_changed.emit();
   store_settings();
 }
 
@@ -150,7 +151,7 @@ void player::switch_hold_screen_orintation() {
     hold_orientation = 0;
   apply_screen_orintation();
   store_settings();
-  // The settings screen re-places its controls here once it exists.
+  signals().settings_changed.emit();
 }
 
 void player::apply_screen_orintation() {
@@ -164,7 +165,7 @@ void player::apply_screen_orintation() {
 
 void player::change_player_CurDate(int day) {
   CurDate = eng::DateTime::from_ticks(CurDate.ticks() + day * kTicksPerDay);
-  // The daily calendar refreshes its button here once it exists.
+  signals().player_date_changed.emit();
 }
 
 void player::reset_game() {

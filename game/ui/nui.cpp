@@ -1,3 +1,4 @@
+#include "game/core/game_signals.h"
 #include "game/ui/nui.h"
 
 #include "engine/object.h"
@@ -64,7 +65,6 @@ void nui::on_create() {
   hide_tutor_hints();
   start_post();
   build_level_UI();
-  // The daily calendar is loaded here once the daily challenge exists.
   dress_character_skins();
   load_laboratory();
   nui_groups.clear();
@@ -136,7 +136,7 @@ void nui::show_cur() {
     if (from_growing) group->phase = kGrowFromGrowingPhase;
     return;
   }
-  if (cur_group.empty() && gamepad.finger_hide) gamepad.finger_hide();
+  if (cur_group.empty()) signals().screen_shown.emit(cur_group, false);
 }
 
 void nui::_confirm(int C) { confirm = C; }

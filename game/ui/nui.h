@@ -5,7 +5,6 @@
 // going back and a delayed show. It also holds the references to screen
 // widgets that other components fill or read.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,14 +50,6 @@ class nui : public eng::Behaviour<nui> {
     eng::Ref<eng::Image> glow;
 
     static void reflect(eng::Reflector<_post>& r);
-  };
-
-  // The gamepad's part in screen switching, filled by the gamepad component;
-  // an empty entry skips its step.
-  struct GamepadHooks {
-    std::function<void()> finger_hide;                      // hide the focus pointer
-    std::function<void(bool visible)> finger_start_from;    // put the focus on the current group
-    std::function<bool()> ui_cancel_pressed;                // "cancel" went down while UI navigation is active
   };
 
   // How many names the history keeps for going back.
@@ -120,8 +111,6 @@ class nui : public eng::Behaviour<nui> {
   void clear_cutscene_holder();
   // Hides the move and attack hints. The item hint joins them with the tutorial.
   void hide_tutor_hints();
-
-  GamepadHooks gamepad;
 
   // ---- The in-level HUD and the result screens (nui_hud.cpp).
 

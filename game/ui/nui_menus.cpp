@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/localization.h"
@@ -261,7 +262,7 @@ void nui::set_main_menu() {
   pl.CurDate = world().clock().now();
   if (coins_count) coins_count->set_text(std::to_string(pl.balance()));
   if (const G::_chars* c = game->character(pl.cur_hero); c && hero_skin) hero_skin->set_sprite(c->skin);
-  // The daily button is set here once the daily challenge exists.
+  signals().main_menu_refreshed.emit();
   print_opened_victims();
   set_levels_group();
 
