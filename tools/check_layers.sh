@@ -4,10 +4,12 @@
 # own files and those of the layers below it; folders that share a layer do
 # not include each other. The order, bottom first (docs/ARCHITECTURE.md,
 # "Layers inside game/"):
-#   0 core       the board, the event queue, signals, path finding, sounds
-#   1 fx input   sprite frames and themes; touch stick and d-pad
-#   2 actors objects
-#   3 progress   the level script, the player, the evacuation
+#   0 fx         sprite-sheet frames and sound clip lists, on the engine alone
+#   1 core       the board: G's records, grid, obj, Fobj, the event queue,
+#                signals, path finding, sounds and effects
+#   2 input actors objects
+#                touch stick and d-pad; hero, enemies, victims; level objects
+#   3 progress   the level script, colour themes, the player, the evacuation
 #   4 ui         screens
 #   5 flow       the game manager's orchestration: loading, turns, items
 #   6 game/*     the aggregators (types, events, content check, names)
@@ -16,9 +18,9 @@ cd "$(dirname "$0")/.."
 
 find game -name '*.h' -o -name '*.cpp' | sort | xargs awk '
   BEGIN {
-    rank["core"] = 0
-    rank["fx"] = 1; rank["input"] = 1
-    rank["actors"] = 2; rank["objects"] = 2
+    rank["fx"] = 0
+    rank["core"] = 1
+    rank["input"] = 2; rank["actors"] = 2; rank["objects"] = 2
     rank["progress"] = 3
     rank["ui"] = 4
     rank["flow"] = 5

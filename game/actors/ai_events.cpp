@@ -9,7 +9,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 
 namespace grimstep {
 

@@ -10,7 +10,7 @@
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 
 namespace grimstep {
 

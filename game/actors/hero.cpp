@@ -17,7 +17,7 @@
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 

@@ -6,7 +6,7 @@
 #include "game/core/G.h"
 #include "game/core/game_signals.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/progress/check_point.h"
+#include "game/core/check_point.h"
 
 namespace grimstep {
 

@@ -23,7 +23,7 @@
 #include "game/flow/level_events.h"
 #include "game/core/obj.h"
 #include "game/input/joystick.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"

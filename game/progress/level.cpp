@@ -1,4 +1,4 @@
-#include "game/progress/level.h"
+#include "game/core/level.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
-#include "game/fx/color_theme.h"
+#include "game/progress/color_theme.h"
 #include "game/core/shuffle.h"
 #include "game/ui/nui.h"
 

@@ -14,7 +14,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
-#include "game/progress/check_point.h"
+#include "game/core/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"

@@ -16,7 +16,7 @@
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/progress/helppoint.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"

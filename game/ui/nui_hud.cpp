@@ -17,7 +17,7 @@
 #include "game/core/events.h"
 #include "game/core/obj.h"
 #include "game/fx/sprite_sheet.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"

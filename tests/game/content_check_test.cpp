@@ -15,7 +15,7 @@
 #include "game/content_names.h"
 #include "game/core/G.h"
 #include "game/game_types.h"
-#include "game/fx/color_theme.h"
+#include "game/progress/color_theme.h"
 #include "tests/engine/scratch_dir.h"
 
 namespace {

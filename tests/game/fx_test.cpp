@@ -13,7 +13,7 @@
 #include "game/fx/AnimatedUV.h"
 #include "game/core/G.h"
 #include "game/fx/autoplay_UV.h"
-#include "game/fx/color_theme.h"
+#include "game/progress/color_theme.h"
 #include "game/fx/fx_types.h"
 #include "game/fx/sprite_sheet.h"
 

@@ -19,7 +19,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 

@@ -12,7 +12,7 @@
 #include "engine/templates.h"
 #include "engine/ui_widgets.h"
 #include "game/core/event_table.h"
-#include "game/progress/check_point.h"
+#include "game/core/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/start_hero_life_count.h"
 #include "level_world.h"

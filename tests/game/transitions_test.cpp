@@ -13,7 +13,7 @@
 #include "engine/ui_widgets.h"
 #include "game/flow/level_events.h"
 #include "game/input/joystick.h"
-#include "game/progress/check_point.h"
+#include "game/core/check_point.h"
 #include "level_world.h"
 
 namespace grimstep {

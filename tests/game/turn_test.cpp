@@ -24,7 +24,7 @@
 #include "game/core/event_table.h"
 #include "game/core/events.h"
 #include "game/input/joystick.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"
