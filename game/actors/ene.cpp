@@ -110,6 +110,7 @@ void ene::on_start() {
   G::_level& lv = game->level;
   add_once(lv.ENES, this);
   OBJ = object()->get_component<obj>();
+  if (OBJ) OBJ->is_ene = this;
   if (AIM) {
     eng::Object* copy = world().instantiate(*AIM->object(), object()->position(), object()->parent());
     copy->set_active(false);

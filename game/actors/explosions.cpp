@@ -9,8 +9,8 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
-#include "game/core/obj.h"
 #include "game/core/level.h"
+#include "game/core/obj.h"
 
 namespace grimstep {
 

@@ -15,9 +15,9 @@
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
 #include "game/core/game_signals.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 
@@ -204,6 +204,12 @@ void hero::update_indicators() {
 }
 
 // ---- start
+
+void hero::on_create() {
+  door_broken_ = signals().hero_door_broken.subscribe([this] {
+    if (G::GAME && G::GAME->level.heroS == this) hit_door = true;
+  });
+}
 
 void hero::on_start() {
   if (start_finished) return;

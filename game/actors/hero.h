@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/curve.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Object;
@@ -93,6 +94,7 @@ class hero : public eng::Behaviour<hero> {
   void veloc_anim();
 
  protected:
+  void on_create() override;
   void on_start() override;
   void on_destroy() override;
 
@@ -110,6 +112,8 @@ class hero : public eng::Behaviour<hero> {
   void show_frame(float frame);
   template <class F>
   void set_item_field(const std::string& name, F set);
+
+  subscription door_broken_;
 };
 
 }  // namespace grimstep

@@ -4,9 +4,9 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/check_point.h"
 #include "game/core/game_signals.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/core/check_point.h"
 
 namespace grimstep {
 

@@ -2,8 +2,8 @@
 
 #include "engine/reflect.h"
 #include "game/core/Fobj.h"
-#include "game/core/check_point.h"
 #include "game/core/G.h"
+#include "game/core/check_point.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
 

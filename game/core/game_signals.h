@@ -27,6 +27,7 @@ class Fobj;
 class airdrop;
 class aim;
 class boss;
+class dynamite;
 class events;
 class level;
 
@@ -70,6 +71,13 @@ struct game_signals {
   signal<bool&> wait_indicator_asked;
 
   // ---- the board (core, actors, objects)
+  // The first frame of a move or slide of dynamite's grid object: its fuse
+  // is lit.
+  signal<dynamite&> dynamite_set_off;
+  // Dynamite's grid object ended its AI step: its countdown goes on.
+  signal<dynamite&> dynamite_turn_ended;
+  // A door the hero runs into was destroyed: the hero's turn notes it.
+  signal<> hero_door_broken;
   // A mine that starts visible joined the level: its trigger shows it.
   signal<Fobj&> visible_mine_registered;
   // An airdrop's grid object ended its AI step: the airdrop follows its drop.
@@ -90,6 +98,14 @@ struct game_signals {
   // An explosion at the position, with the second boss in the level: it may
   // knock the boss down.
   signal<boss&, eng::Vec3> boss_blast;
+
+  // A victim died (its start cell): the player's run counts it.
+  signal<eng::Vec3> victim_died;
+  // A victim met the hero and follows it now (its start cell): the player's
+  // run counts it.
+  signal<eng::Vec3> victim_met;
+  // Question: is the sound switched off in the settings?
+  signal<bool&> sound_off_asked;
 
   // ---- progress
   // A checkpoint is restored and the object behind it is taken away:

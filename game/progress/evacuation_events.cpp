@@ -1,4 +1,3 @@
-#include "game/core/game_signals.h"
 #include "game/progress/evacuation_events.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/objects/copter_big.h"

@@ -11,8 +11,8 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
-#include "game/progress/color_theme.h"
 #include "game/core/shuffle.h"
+#include "game/progress/color_theme.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {

@@ -1,4 +1,3 @@
-#include "game/core/game_signals.h"
 #include "game/progress/player.h"
 
 #include <algorithm>
@@ -12,9 +11,10 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
-#include "game/core/events.h"
-#include "game/core/obj.h"
 #include "game/core/check_point.h"
+#include "game/core/events.h"
+#include "game/core/game_signals.h"
+#include "game/core/obj.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"
@@ -118,6 +118,17 @@ void player::reflect(eng::Reflector<player>& r) {
 void player::on_create() {
   coins = G::cod(coins);
   FirstDailyDate = {2017, 1, 23};
+  // Subscriptions cannot be copied out of an initializer list: moved in one by one.
+  listening_.clear();
+  listening_.push_back(signals().victim_died.subscribe([this](eng::Vec3 start) {
+    if (G::PL == this) dead_victims.push_back(start);
+  }));
+  listening_.push_back(signals().victim_met.subscribe([this](eng::Vec3 start) {
+    if (G::PL == this) open_victims.push_back(start);
+  }));
+  listening_.push_back(signals().sound_off_asked.subscribe([this](bool& off) {
+    if (G::PL == this && !enable_sound) off = true;
+  }));
 }
 
 void player::clear_local() {

@@ -1,9 +1,9 @@
 #include "game/progress/progress_types.h"
 
 #include "engine/reflect.h"
+#include "game/core/level.h"
 #include "game/progress/color_theme.h"
 #include "game/progress/helppoint.h"
-#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/progress/start_hero_life_count.h"

@@ -1,4 +1,3 @@
-#include "game/core/game_signals.h"
 #include "game/ui/nui.h"
 
 #include "engine/object.h"
@@ -7,6 +6,7 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/ui/nui_group.h"
 
 namespace grimstep {

@@ -11,6 +11,8 @@
 
 #include "../engine/scratch_dir.h"
 #include "app/game_setup.h"
+#include "app/input_script.h"
+#include "board_world.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/curve.h"
@@ -18,8 +20,6 @@
 #include "engine/input.h"
 #include "engine/kv_store.h"
 #include "engine/world.h"
-#include "app/input_script.h"
-#include "board_world.h"
 #include "game/actors/victim.h"
 #include "game/core/Fobj.h"
 #include "game/core/game_signals.h"

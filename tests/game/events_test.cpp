@@ -13,9 +13,9 @@
 
 #include "engine/random.h"
 #include "engine/world.h"
+#include "game/actors/ene.h"
 #include "game/core/G.h"
 #include "game/core/event_table.h"
-#include "game/actors/ene.h"
 #include "game/core/events.h"
 #include "game/game_events.h"
 

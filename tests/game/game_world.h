@@ -12,9 +12,9 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/obj.h"
 #include "game/game_events.h"
 #include "game/game_types.h"
-#include "game/core/obj.h"
 
 namespace grimstep::testing {
 

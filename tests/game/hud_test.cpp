@@ -18,8 +18,8 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
-#include "game/core/obj.h"
 #include "game/core/level.h"
+#include "game/core/obj.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 

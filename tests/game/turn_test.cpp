@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board_world.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/curve.h"
@@ -23,12 +24,11 @@
 #include "game/actors/hero.h"
 #include "game/core/event_table.h"
 #include "game/core/events.h"
-#include "game/input/joystick.h"
 #include "game/core/level.h"
+#include "game/input/joystick.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/nui.h"
-#include "board_world.h"
 
 namespace grimstep {
 namespace {

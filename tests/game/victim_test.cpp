@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board_world.h"
 #include "engine/content_loader.h"
 #include "engine/material.h"
 #include "game/actors/ene.h"
@@ -15,7 +16,6 @@
 #include "game/actors/victim.h"
 #include "game/core/game_signals.h"
 #include "game/fx/AnimatedUV.h"
-#include "board_world.h"
 
 namespace grimstep {
 namespace {
