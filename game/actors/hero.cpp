@@ -19,7 +19,6 @@
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/progress/player.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -60,13 +59,9 @@ void set_stock(hero& h, const std::string& name, Stock s) {
 
 // The HUD icon of an item: the game screen's button for it.
 eng::Object* hud_icon(const std::string& item_name) {
-  const nui* ui = G::NUI;
-  if (!ui) return nullptr;
-  const eng::Ref<eng::Button>* button = item_name == "shotgun"   ? &ui->it_shotgun
-                                        : item_name == "grenade" ? &ui->it_grenade
-                                        : item_name == "jetpack" ? &ui->it_jetpack
-                                                                 : nullptr;
-  return button && *button ? (*button)->object() : nullptr;
+  eng::Object* icon = nullptr;
+  signals().item_icon_asked.emit(item_name, icon);
+  return icon;
 }
 
 eng::Object* first_child(eng::Object* o) { return o && o->child_count() > 0 ? o->child(0) : nullptr; }

@@ -7,4 +7,10 @@ game_signals& signals() {
   return hub;
 }
 
+std::string current_screen() {
+  std::string name;
+  signals().current_screen_asked.emit(name);
+  return name;
+}
+
 }  // namespace grimstep

@@ -107,6 +107,9 @@ struct game_signals {
   // Question: is the sound switched off in the settings?
   signal<bool&> sound_off_asked;
 
+  // Question: the HUD icon of the named item (nullptr without a HUD).
+  signal<const std::string& /*item*/, eng::Object*& /*icon*/> item_icon_asked;
+
   // ---- progress
   // A checkpoint is restored and the object behind it is taken away:
   // consoles are marked hacked, broken floor leaves a hole.
@@ -116,8 +119,31 @@ struct game_signals {
   signal<> settings_changed;
   // The player's current date moved: the daily calendar refreshes its button.
   signal<> player_date_changed;
+  // A coin was collected in the level: the HUD reports the coins.
+  signal<> coin_collected;
+  // The level's results are counted before the finish screen: the level
+  // statistics are updated and reported.
+  signal<> level_results_counted;
+  // The episode shown in the level select changed: its victims and level
+  // buttons are shown anew.
+  signal<> episode_changed;
+  // The coin screen's back button: back to the character select when the
+  // balance now covers the character shown there.
+  signal<> back_to_shop_asked;
+  // A level with a cutscene was created or destroyed: the cutscene holder is
+  // emptied.
+  signal<> cutscene_level_changed;
 
   // ---- screens (game/ui)
+  // A lower layer asks for the screen group of that name ("" for none).
+  signal<const std::string&> screen_wanted;
+  // Question: the current screen group ("" when none shows or there is no UI).
+  signal<std::string&> current_screen_asked;
+  // Question: the answer of the confirmation screen (negative "no", positive
+  // "yes", 0 while it waits or without a UI).
+  signal<int&> confirmation_asked;
+  // The help point screens show the picture of that sprite.
+  signal<const std::string&> hint_picture_wanted;
   // A screen group came up, with its focus pointer visible or not; the name
   // is empty when no group shows. The gamepad moves its focus pointer.
   signal<const std::string& /*group*/, bool /*pointer*/> screen_shown;
@@ -137,5 +163,8 @@ bool ask(const Question& question, Args&&... args) {
   question.emit(std::forward<Args>(args)..., answer);
   return answer;
 }
+
+// The current screen group, asked through current_screen_asked.
+std::string current_screen();
 
 }  // namespace grimstep

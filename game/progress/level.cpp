@@ -10,10 +10,10 @@
 #include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/core/shuffle.h"
 #include "game/progress/color_theme.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -84,14 +84,14 @@ void level::reflect(eng::Reflector<level>& r) {
 void level::on_create() {
   // The copy of CUTSCENE that goes into the emptied holder comes with the
   // cutscene component.
-  if (CUTSCENE && G::NUI) G::NUI->clear_cutscene_holder();
+  if (CUTSCENE) signals().cutscene_level_changed.emit();
   if (G::GAME)
     if (eng::Object* grid_visual = G::GAME->level.gridT.get())
       grid_visual->set_position(is_daily ? kDailyGridVisual : kGridVisual);
 }
 
 void level::on_destroy() {
-  if (CUTSCENE && G::NUI) G::NUI->clear_cutscene_holder();
+  if (CUTSCENE) signals().cutscene_level_changed.emit();
 }
 
 eng::Object* level::add_obj(const std::string& name, eng::Vec3 pos) {
@@ -236,8 +236,8 @@ bool level::every_socket_holds_a_battery() {
 }
 
 void level::move_jelly_wave(float dt) {
-  if (!G::EV->EVS.empty() || !G::NUI) return;
-  const std::string& screen = G::NUI->cur_group;
+  if (!G::EV->EVS.empty()) return;
+  const std::string screen = current_screen();
   if (screen != "game_level" && screen != "dead_screen") return;
   G::_level& lv = G::GAME->level;
   float& wave_z = G::GAME->share_objs.jelly_wave_z;

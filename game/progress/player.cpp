@@ -17,7 +17,6 @@
 #include "game/core/obj.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -273,7 +272,7 @@ void player::add_coin(eng::Vec3 V3, const std::string& LVLname) {
   opened_coins.push_back({LVLname, 0, 0, V3});
   ++saved_lvl_coins;
   ++coins;  // one more coin on the encoded balance is one more coin decoded
-  if (G::NUI) G::NUI->report_coins_stat();
+  signals().coin_collected.emit();
   if (G::SL) G::SL->save_progress();
 }
 
@@ -292,10 +291,7 @@ void player::check_rate_before_fin_screen() {
   G* game = G::GAME;
   if (!game) return;
   add_opened_victims();
-  if (G::NUI) {
-    G::NUI->update_level_statistic();
-    G::NUI->report_level_stat();
-  }
+  signals().level_results_counted.emit();
   const std::string level_name = game->main_lvlname();
   if (const G::_levels_group* found = game->episode(cur_levels_group)) {
     const G::_levels_group& episode = *found;
@@ -309,14 +305,14 @@ void player::check_rate_before_fin_screen() {
         const std::string key = "rate_lg" + std::to_string(cur_levels_group) + "_" + level_name +
                                 "_V" + world().app().version;
         if (!store->has(key)) {
-          if (G::NUI) G::NUI->show_group("rate_game_1");
+          signals().screen_wanted.emit("rate_game_1");
           store->set_int(key, 0);
           return;
         }
       }
     }
   }
-  if (G::NUI) G::NUI->show_group("fin_level_screen");
+  signals().screen_wanted.emit("fin_level_screen");
 }
 
 }  // namespace grimstep

@@ -19,7 +19,6 @@
 #include "game/progress/helppoint.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -113,7 +112,7 @@ void player::set_helppoint() {
   G* game = G::GAME;
   if (!game) return;
   game->play_sound("get_checkpoint", true, false);
-  if (G::NUI) G::NUI->show_group("helppoint");
+  signals().screen_wanted.emit("helppoint");
   eng::Object* steered = steered_object();
   if (!steered) return;
   for (const auto& sign : game->level.HELPPOINTS) {

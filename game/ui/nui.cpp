@@ -8,6 +8,7 @@
 #include "game/core/G.h"
 #include "game/core/game_signals.h"
 #include "game/ui/nui_group.h"
+#include "game/ui/ui_subscriptions.h"
 
 namespace grimstep {
 
@@ -62,6 +63,7 @@ void nui::reflect(eng::Reflector<nui>& r) {
 }
 
 void nui::on_create() {
+  game_subscriptions_ = subscribe_to_game(*this);
   hide_tutor_hints();
   start_post();
   build_level_UI();

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/random.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Button;
@@ -347,6 +348,9 @@ class nui : public eng::Behaviour<nui> {
   void on_create() override;
   void on_start() override;
   void on_update() override;
+
+ private:
+  std::vector<subscription> game_subscriptions_;  // game/ui/ui_subscriptions.cpp
 };
 
 }  // namespace grimstep
