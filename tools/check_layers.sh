@@ -16,7 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-find game -name '*.h' -o -name '*.cpp' | sort | xargs awk '
+mapfile -t files < <(find game -name '*.h' -o -name '*.cpp' | sort)
+awk '
   BEGIN {
     rank["fx"] = 0
     rank["core"] = 1
@@ -57,6 +58,6 @@ find game -name '*.h' -o -name '*.cpp' | sort | xargs awk '
     }
   }
   END {
-    if (failed) print "check_layers: a file of game/ includes a layer at or above its own (see docs/ARCHITECTURE.md)"
+    if (failed) print "check_layers: failed; the layers are listed in docs/ARCHITECTURE.md, \"Layers inside game/\""
     exit failed
-  }'
+  }' "${files[@]}"

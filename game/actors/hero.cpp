@@ -18,7 +18,6 @@
 #include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/progress/player.h"
 
 namespace grimstep {
 
@@ -212,7 +211,7 @@ void hero::on_start() {
   G* game = G::GAME;
   if (AUV_jet) AUV_jet->object()->set_active(false);
   if (game && !game->level.lvl) game->level.lvl = world().find_first<level>();
-  if (const G::_chars* c = skin && game && G::PL ? game->character(G::PL->cur_hero) : nullptr)
+  if (const G::_chars* c = skin && game ? game->character(ask_number(signals().character_asked)) : nullptr)
     if (!c->skin.empty()) skin->set_material(c->skin);
   OBJ = object()->get_component<obj>();
   for (_item& it : items) {
@@ -248,9 +247,8 @@ void hero::link_hud_texts(_item& it) {
 
 void hero::stock_items() {
   const G* game = G::GAME;
-  const player* pl = G::PL;
   if (game && game->level.lvl && game->level.lvl->is_daily) {
-    const G::_chars* found = pl ? game->character(pl->cur_hero) : nullptr;
+    const G::_chars* found = game->character(ask_number(signals().character_asked));
     if (!found) return;
     const G::_chars& c = *found;
     max_life = c.max_health;
@@ -260,7 +258,7 @@ void hero::stock_items() {
     infinity_GUN_powerUP = c.infinity_shotgun_powerUP;
     return;
   }
-  if (pl) max_life = pl->MAX_LIFE;
+  if (const int cap = ask_number(signals().life_cap_asked); cap >= 0) max_life = cap;
   set_stock(*this, "grenade", kStoryGrenade);
   set_stock(*this, "jetpack", kStoryJetpack);
   set_stock(*this, "shotgun", kStoryShotgun);

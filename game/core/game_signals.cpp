@@ -7,6 +7,12 @@ game_signals& signals() {
   return hub;
 }
 
+int ask_number(const signal<int&>& question) {
+  int answer = -1;
+  question.emit(answer);
+  return answer;
+}
+
 std::string current_screen() {
   std::string name;
   signals().current_screen_asked.emit(name);

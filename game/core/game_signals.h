@@ -106,6 +106,11 @@ struct game_signals {
   signal<eng::Vec3> victim_met;
   // Question: is the sound switched off in the settings?
   signal<bool&> sound_off_asked;
+  // Question: the index of the character the player plays (into G::CHARS;
+  // stays -1 without a player).
+  signal<int&> character_asked;
+  // Question: the player's cap on the hero's lives (stays -1 without a player).
+  signal<int&> life_cap_asked;
 
   // Question: the HUD icon of the named item (nullptr without a HUD).
   signal<const std::string& /*item*/, eng::Object*& /*icon*/> item_icon_asked;
@@ -166,5 +171,7 @@ bool ask(const Question& question, Args&&... args) {
 
 // The current screen group, asked through current_screen_asked.
 std::string current_screen();
+// Asks an int question: -1 unless a subscriber answers.
+int ask_number(const signal<int&>& question);
 
 }  // namespace grimstep

@@ -128,6 +128,12 @@ void player::on_create() {
   listening_.push_back(signals().sound_off_asked.subscribe([this](bool& off) {
     if (G::PL == this && !enable_sound) off = true;
   }));
+  listening_.push_back(signals().character_asked.subscribe([this](int& index) {
+    if (G::PL == this) index = cur_hero;
+  }));
+  listening_.push_back(signals().life_cap_asked.subscribe([this](int& cap) {
+    if (G::PL == this) cap = MAX_LIFE;
+  }));
 }
 
 void player::clear_local() {

@@ -167,7 +167,7 @@ class player : public eng::Behaviour<player> {
   // Stands a victim that was following the hero next to the checkpoint.
   void place_next_to_checkpoint(obj& victim);
 
-  std::vector<subscription> listening_;  // the run's counts and the sound setting
+  std::vector<subscription> listening_;  // the run's counts and the answers about the settings
 };
 
 }  // namespace grimstep
