@@ -1,5 +1,6 @@
 #pragma once
-// Points the rows of the actors' events at their handlers: the AI turn, attacks, life checks, explosions, aims, victims and hiders.
+// Points the rows of the actors' events at their handlers: the AI turn, attacks, life checks,
+// explosions, aims, victims and hiders.
 
 #include "game/core/event_table.h"
 

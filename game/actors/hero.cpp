@@ -211,7 +211,8 @@ void hero::on_start() {
   G* game = G::GAME;
   if (AUV_jet) AUV_jet->object()->set_active(false);
   if (game && !game->level.lvl) game->level.lvl = world().find_first<level>();
-  if (const G::_chars* c = skin && game ? game->character(ask_number(signals().character_asked)) : nullptr)
+  if (const G::_chars* c =
+          skin && game ? game->character(ask_number(signals().character_asked)) : nullptr)
     if (!c->skin.empty()) skin->set_material(c->skin);
   OBJ = object()->get_component<obj>();
   for (_item& it : items) {

@@ -32,8 +32,6 @@ namespace grimstep {
 
 class Fobj;
 class aim;
-class boss;
-class airdrop;
 class battery;
 class color_theme;
 class ene;

@@ -1,5 +1,6 @@
 #pragma once
-// Points the rows of the board's own events at their handlers: moves, slides and the small handlers of the game manager.
+// Points the rows of the board's own events at their handlers: moves, slides and the small handlers
+// of the game manager.
 
 #include "game/core/event_table.h"
 

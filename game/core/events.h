@@ -117,7 +117,6 @@ class events : public eng::Behaviour<events> {
   void on_update() override;
 
  private:
-
   bool dispatching_ = false;  // a handler is running now
 };
 

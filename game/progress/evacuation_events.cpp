@@ -70,9 +70,7 @@ void pull_camera(eng::Vec3 target, float share) {
 }
 
 // The bare board: no screen group over it.
-void show_no_group() {
-  signals().screen_wanted.emit({});
-}
+void show_no_group() { signals().screen_wanted.emit({}); }
 
 // A met target is done with: a gate that is open, or a victim that follows
 // the hero. Destroyed targets are dropped before this is asked.

@@ -48,9 +48,10 @@ std::vector<subscription> subscribe_to_game(nui& ui) {
     if (!answering()) return;
     if (eng::Image* picture = ui.helppoint_image.get()) picture->set_sprite(sprite);
   }));
-  out.push_back(s.item_icon_asked.subscribe([&ui, answering](const std::string& item, eng::Object*& icon) {
-    if (answering()) icon = item_icon(ui, item);
-  }));
+  out.push_back(
+      s.item_icon_asked.subscribe([&ui, answering](const std::string& item, eng::Object*& icon) {
+        if (answering()) icon = item_icon(ui, item);
+      }));
   out.push_back(s.cutscene_level_changed.subscribe([&ui, answering] {
     if (answering()) ui.clear_cutscene_holder();
   }));

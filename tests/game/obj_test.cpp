@@ -328,7 +328,8 @@ TEST_F(FobjTest, MinesFlagGoesFalseWithTheLastMine) {
 
 TEST_F(FobjTest, AMineThatStartsVisibleShowsItsTriggerMesh) {
   std::vector<Fobj*> shown;
-  const subscription shows = signals().visible_mine_registered.subscribe([&](Fobj& f) { shown.push_back(&f); });
+  const subscription shows =
+      signals().visible_mine_registered.subscribe([&](Fobj& f) { shown.push_back(&f); });
   Fobj& visible = make<Fobj>("mine", {1, 0, 1}, [](Fobj& f) {
     f.name = "mine";
     f.phaseL = 1;

@@ -120,6 +120,21 @@ TEST_F(ScreenGroupsTest, GroupsStartHiddenAndOneIsShownAtATime) {
   EXPECT_EQ(ui->history, (Names{"a", "b", "no_such_group", "c", ""}));
 }
 
+TEST_F(ScreenGroupsTest, TheLayersBelowReachTheScreensThroughTheSingletonUIOnly) {
+  nui& other = make<nui>("other_NUI", {});
+  signals().screen_wanted.emit("b");
+  EXPECT_EQ(shown(), Names{"b"});
+  EXPECT_EQ(current_screen(), "b");
+  EXPECT_EQ(other.cur_group, "") << "only G::NUI answers";
+  ui->_confirm(-3);
+  int answer = 0;
+  signals().confirmation_asked.emit(answer);
+  EXPECT_EQ(answer, -3);
+  signals().screen_wanted.emit("");
+  EXPECT_EQ(shown(), Names{});
+  EXPECT_EQ(current_screen(), "");
+}
+
 TEST_F(ScreenGroupsTest, ShowingTheCurrentGroupChangesNothing) {
   ui->show_group("a");
   log->calls.clear();
@@ -258,7 +273,8 @@ TEST_F(ScreenGroupsTest, StartPostRaisesTheBlackPlaneAndLowersTheRest) {
 
 TEST_F(ScreenGroupsTest, GamepadCancelGoesBackOnceTheGrowInIsHalfWay) {
   bool cancel = false;
-  const subscription gamepad = signals().ui_cancel_asked.subscribe([&](bool& pressed) { pressed = pressed || cancel; });
+  const subscription gamepad =
+      signals().ui_cancel_asked.subscribe([&](bool& pressed) { pressed = pressed || cancel; });
   group("b").back_button = true;
   group("b").rescale_start = true;
   ui->show_group("a");

@@ -2,13 +2,14 @@
 // a copied subscription listens to nothing, and a question is "no" until a
 // subscriber answers it.
 
+#include "game/core/signal.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "game/core/game_signals.h"
-#include "game/core/signal.h"
 
 namespace grimstep {
 namespace {
