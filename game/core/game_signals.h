@@ -8,8 +8,8 @@
 // will plug in.
 //
 // A question is a signal whose last parameter is the answer: the emitter
-// sets it to "no" before it emits, and a subscriber that knows better sets
-// it. Nobody subscribed means "no".
+// sets it to "no" (false, -1, empty, nullptr) before it emits, and a
+// subscriber that knows better sets it. Nobody subscribed means "no".
 
 #include <string>
 #include <utility>
@@ -59,9 +59,6 @@ struct game_signals {
   // The player chose the hero's item of that index: the gamepad's attack
   // buttons go.
   signal<int> item_selected;
-  // The hero's items or their counts changed on the HUD: the on-screen
-  // controls are placed again.
-  signal<> item_changed;
   // Hero control reads the other devices (with a hero or without one): the
   // gamepad pauses, switches items and attacks.
   signal<bool> commands_polled;
@@ -70,7 +67,7 @@ struct game_signals {
   // Question: is the wait indicator up (the back key waits then)?
   signal<bool&> wait_indicator_asked;
 
-  // ---- the board (core, actors, objects)
+  // ---- the board (core)
   // The first frame of a move or slide of dynamite's grid object: its fuse
   // is lit.
   signal<dynamite&> dynamite_set_off;
@@ -82,6 +79,13 @@ struct game_signals {
   signal<Fobj&> visible_mine_registered;
   // An airdrop's grid object ended its AI step: the airdrop follows its drop.
   signal<airdrop&> airdrop_turn_ended;
+  // Question: is the sound switched off in the settings?
+  signal<bool&> sound_off_asked;
+
+  // ---- actors
+  // The hero's items or their counts changed on the HUD: the on-screen
+  // controls are placed again.
+  signal<> item_changed;
   // Question: does the object carry a gate that is open?
   signal<eng::Object&, bool&> gate_open_asked;
   // An aim's marker transparency changed (0 to 1): the gamepad's attack
@@ -98,20 +102,16 @@ struct game_signals {
   // An explosion at the position, with the second boss in the level: it may
   // knock the boss down.
   signal<boss&, eng::Vec3> boss_blast;
-
   // A victim died (its start cell): the player's run counts it.
   signal<eng::Vec3> victim_died;
   // A victim met the hero and follows it now (its start cell): the player's
   // run counts it.
   signal<eng::Vec3> victim_met;
-  // Question: is the sound switched off in the settings?
-  signal<bool&> sound_off_asked;
   // Question: the index of the character the player plays (into G::CHARS;
   // stays -1 without a player).
   signal<int&> character_asked;
   // Question: the player's cap on the hero's lives (stays -1 without a player).
   signal<int&> life_cap_asked;
-
   // Question: the HUD icon of the named item (nullptr without a HUD).
   signal<const std::string& /*item*/, eng::Object*& /*icon*/> item_icon_asked;
 
