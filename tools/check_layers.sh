@@ -13,8 +13,11 @@
 #   4 ui         screens
 #   5 flow       the game manager's orchestration: loading, turns, items
 #   6 game/*     the aggregators (types, events, content check, names)
+#
+# Usage: tools/check_layers.sh [ROOT]   (ROOT holds the game/ folder to check;
+# the source tree by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 mapfile -t files < <(find game -name '*.h' -o -name '*.cpp' | sort)
 awk '
