@@ -10,6 +10,7 @@
 #include "engine/kv_store.h"
 #include "engine/platform.h"
 #include "engine/world.h"
+#include "game/game_events.h"
 #include "game/game_types.h"
 
 namespace app {
@@ -35,6 +36,7 @@ void open_store(eng::World& world, const std::string& data_dir) {
 
 void load_game(eng::World& world, const std::string& content_dir, const std::string& test_content) {
   grimstep::register_game_types(world.types());
+  grimstep::register_game_events();
   world.app().content_dir = content_dir;
   auto content = std::make_unique<eng::ContentLibrary>(content_dir);
   content->load_templates(world);

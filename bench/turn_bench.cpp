@@ -17,11 +17,12 @@
 #include "game/actors/ene.h"
 #include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/core/level.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
+#include "game/game_events.h"
 #include "game/game_types.h"
 #include "game/input/joystick.h"
-#include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 
@@ -40,6 +41,7 @@ class TurnBoard {
  public:
   TurnBoard() {
     register_game_types(world.types());
+    register_game_events();
     queue = add<events>("events");
     js = add<joystick>("joystick");
     ui = add<nui>("nui");

@@ -20,8 +20,8 @@
 #include "game/core/G.h"
 #include "game/core/obj.h"
 #include "game/game_types.h"
-#include "game/level_limits.h"
-#include "game/progress/level.h"
+#include "game/core/level_limits.h"
+#include "game/core/level.h"
 #include "game/ui/localization.h"
 #include "game/ui/text_table.h"
 

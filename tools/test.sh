@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what Grimstep needs, then builds and runs every test twice: once
-# in a plain build and once with the address and undefined-behaviour
-# sanitizers.
+# Installs what Grimstep needs, checks that no file of game/ includes a layer
+# above its own, then builds and runs every test twice: once in a plain build
+# and once with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh --test
+tools/check_layers.sh
 JOBS="$(nproc)"
 
 # Only the plain build makes and tests the Debian package.

@@ -8,8 +8,8 @@
 #include "game/actors/victim.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
 
 namespace grimstep {
 

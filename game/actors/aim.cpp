@@ -10,6 +10,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
 
@@ -101,8 +102,8 @@ void aim::set_chain_material(const std::string& M) {
 }
 
 void aim::set_alpha_phase() {
-  // The gamepad's attack buttons take the same transparency once the gamepad exists.
   const float alpha = eng::clamp01(alpha_phase * 3);
+  signals().aim_faded.emit(*this, alpha);
   for (_chain& c : chain)
     for (_chain_part& part : c.GO) {
       eng::Material* own = part.MR ? part.material_.of(*part.MR) : nullptr;
@@ -116,8 +117,8 @@ void aim::set_alpha_phase() {
 }
 
 void aim::set_col(_chain_part& part, bool enabled) {
-  // Enabling also shows the gamepad's attack button towards the part once the gamepad exists.
   if (part.SC) part.SC->set_enabled(enabled);
+  signals().aim_part_switched.emit(*this, part.T.get(), enabled);
 }
 
 void aim::set_marker_shown(_chain_part& part, bool shown) {

@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -45,6 +46,16 @@ void dynamite::reflect(eng::Reflector<dynamite>& r) {
       .field("signalGO", &dynamite::signalGO)
       .method("activate", &dynamite::activate)
       .method("check_timer", &dynamite::check_timer);
+}
+
+void dynamite::on_create() {
+  if (OBJ) OBJ->is_dynamite = this;
+  set_off_ = signals().dynamite_set_off.subscribe([this](dynamite& d) {
+    if (&d == this) activate();
+  });
+  turn_ended_ = signals().dynamite_turn_ended.subscribe([this](dynamite& d) {
+    if (&d == this) check_timer();
+  });
 }
 
 void dynamite::on_start() {

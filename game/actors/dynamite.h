@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Object;
@@ -38,12 +39,16 @@ class dynamite : public eng::Behaviour<dynamite> {
   void check_timer();
 
  protected:
+  void on_create() override;
   void on_start() override;
   void on_update() override;
 
  private:
   void show_count(int count, eng::Color colour);
   void pulse_last_turn();
+
+  subscription set_off_;
+  subscription turn_ended_;
 };
 
 }  // namespace grimstep

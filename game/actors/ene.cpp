@@ -13,6 +13,7 @@
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 
@@ -109,6 +110,7 @@ void ene::on_start() {
   G::_level& lv = game->level;
   add_once(lv.ENES, this);
   OBJ = object()->get_component<obj>();
+  if (OBJ) OBJ->is_ene = this;
   if (AIM) {
     eng::Object* copy = world().instantiate(*AIM->object(), object()->position(), object()->parent());
     copy->set_active(false);
@@ -161,7 +163,7 @@ void ene::start_phase() {
   const hero* h = game->level.heroS.get();
   const bool hero_broke_door = h && h->hit_door;
   if (skip_end_phase || body->skip_this_AI) return;
-  if (show_after.empty() && isboss && game->hooks.boss_start_phase) game->hooks.boss_start_phase(*isboss);
+  if (show_after.empty() && isboss) signals().boss_turn_started.emit(*isboss);
   if (!plain_enemy()) return;
   if (game->skip_AI_start && alarmed <= 0) return;
 
@@ -305,7 +307,7 @@ void ene::end_phase() {
   obj* body = OBJ.get();
   if (!game || !body) return;
   if (!skip_end_phase && !body->skip_this_AI) {
-    if (show_after.empty() && isboss && game->hooks.boss_end_phase) game->hooks.boss_end_phase(*isboss);
+    if (show_after.empty() && isboss) signals().boss_turn_ended.emit(*isboss);
     if (plain_enemy()) {
       if (wait_attak) {
         if (obj* tgt = target_obj(); tgt && G::EV) G::EV->add_EV_ene_attak(this, tgt);
@@ -349,6 +351,14 @@ void zero_life_of_non_boss_enemies() {
     if (e && !e->isboss && e->OBJ) e->OBJ->life = 0;
 }
 
-eng::Object* enemy_node(const eng::Ref<ene>& E) { return E ? E->object() : nullptr; }
+void add_EV_boss_dead(events& queue, eng::Ref<ene> E) {
+  zero_life_of_non_boss_enemies();
+  auto rec = events::new_record("EV_boss_dead");
+  if (E) rec->V = E->object()->position() + eng::Vec3(0.5f, 0, 0.5f);
+  rec->E = std::move(E);
+  rec->hold_cam = true;
+  queue.queue_record(std::move(rec), true);
+  queue.add_EV_check_npc_lifes(true);
+}
 
 }  // namespace grimstep

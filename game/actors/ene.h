@@ -28,6 +28,7 @@ namespace grimstep {
 
 class aim;
 class boss;
+class events;
 class obj;
 
 class ene : public eng::Behaviour<ene> {
@@ -71,9 +72,9 @@ class ene : public eng::Behaviour<ene> {
   int damage = 1;            // lives one attack takes; 2 also pushes the target
   bool shooting_aiming = false;  // chase straight and line up with the target instead of searching a path
   std::vector<eng::Ref<eng::Object>> show_after;  // hidden until all of these are gone or satisfied
-  // The enemy is a boss. Content sets it once the boss type exists (a
-  // reference to an undefined type cannot be read); the boss work adds its
-  // reflect line then.
+  // The enemy is a boss. Not read from content: a reference to a type that is
+  // not defined yet cannot be; the boss's turns and attack go through the
+  // boss_* signals.
   eng::Ref<boss> isboss;
   bool skip_end_phase = false;  // far from the camera: the whole turn is skipped
   _anim anim;
@@ -118,5 +119,11 @@ class ene : public eng::Behaviour<ene> {
   // A hidden enemy or a boss takes no part in the common turn.
   bool plain_enemy() const;
 };
+
+// Sets `life` to 0 on every enemy of the level that is not a boss.
+void zero_life_of_non_boss_enemies();
+// A boss died: every other enemy dies with it, the death plays right behind
+// the running event at the boss's cell, then the life check.
+void add_EV_boss_dead(events& queue, eng::Ref<ene> E);
 
 }  // namespace grimstep

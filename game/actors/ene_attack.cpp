@@ -6,6 +6,7 @@
 #include "game/actors/ene.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 
 namespace grimstep {
@@ -132,11 +133,12 @@ void EV_ene_attak(events& ev) {
     return;
   }
   if (attacker->isboss) {
-    // The first boss's sweep belongs to the boss; without it the event ends.
-    if (game->hooks.boss_attack)
-      game->hooks.boss_attack(ev, *attacker->isboss);
-    else
+    // The first boss's sweep belongs to the boss, which plays it frame by
+    // frame; with no boss listening the event ends.
+    if (signals().boss_attack_frame.empty())
       ev.next_EV();
+    else
+      signals().boss_attack_frame.emit(ev, *attacker->isboss);
     return;
   }
   const Strike s{ev, rec, *attacker, *body, p0};

@@ -8,9 +8,10 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
 
 namespace grimstep {
 
@@ -30,7 +31,7 @@ constexpr float kBlastShake = 0.5f;
 // Every blast centre is reported to the second boss, which falls when hit.
 void report_to_boss2(G& game, eng::Vec3 pos) {
   const level* script = game.level.lvl.get();
-  if (script && script->BOSS2 && game.hooks.check_boss2_falling) game.hooks.check_boss2_falling(*script->BOSS2, pos);
+  if (script && script->BOSS2) signals().boss_blast.emit(*script->BOSS2, pos);
 }
 
 // Broken floor gives way in its own check; a mine not yet set off goes up.

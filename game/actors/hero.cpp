@@ -16,11 +16,10 @@
 #include "game/actors/aim.h"
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/progress/level.h"
-#include "game/progress/player.h"
-#include "game/ui/hud.h"
 
 namespace grimstep {
 
@@ -62,21 +61,9 @@ void set_stock(hero& h, std::string_view name, Stock s) {
 
 // The HUD icon of an item: the game screen's button for it.
 eng::Object* hud_icon(std::optional<hero_item> which) {
-  const hud* ui = hud::instance();
-  if (!ui || !which) return nullptr;
-  const eng::Ref<eng::Button>* button = nullptr;
-  switch (*which) {
-    case hero_item::shotgun:
-      button = &ui->it_shotgun;
-      break;
-    case hero_item::grenade:
-      button = &ui->it_grenade;
-      break;
-    case hero_item::jetpack:
-      button = &ui->it_jetpack;
-      break;
-  }
-  return *button ? (*button)->object() : nullptr;
+  eng::Object* icon = nullptr;
+  if (which) signals().item_icon_asked.emit(*which, icon);
+  return icon;
 }
 
 eng::Object* first_child(eng::Object* o) { return o && o->child_count() > 0 ? o->child(0) : nullptr; }
@@ -227,11 +214,17 @@ void hero::update_indicators() {
     show_power_up(it);
     if (it.indicator) show_stock(it, static_cast<int>(i) == cur_item);
   }
-  // The on-screen controls are placed again here once the settings screens exist.
+  signals().item_changed.emit();
   stay_anim();
 }
 
 // ---- start
+
+void hero::on_create() {
+  door_broken_ = signals().hero_door_broken.subscribe([this] {
+    if (G::GAME && G::GAME->level.heroS == this) hit_door = true;
+  });
+}
 
 void hero::on_start() {
   if (start_finished) return;
@@ -239,7 +232,8 @@ void hero::on_start() {
   G* game = G::GAME;
   if (AUV_jet) AUV_jet->object()->set_active(false);
   if (game && !game->level.lvl) game->level.lvl = world().find_first<level>();
-  if (const G::_chars* c = skin && game && G::PL ? game->character(G::PL->cur_hero) : nullptr)
+  if (const G::_chars* c =
+          skin && game ? game->character(ask_number(signals().character_asked)) : nullptr)
     if (!c->skin.empty()) skin->set_material(c->skin);
   OBJ = object()->get_component<obj>();
   for (_item& it : items) {
@@ -275,9 +269,8 @@ void hero::link_hud_texts(_item& it) {
 
 void hero::stock_items() {
   const G* game = G::GAME;
-  const player* pl = G::PL;
   if (game && game->level.lvl && game->level.lvl->is_daily) {
-    const G::_chars* found = pl ? game->character(pl->cur_hero) : nullptr;
+    const G::_chars* found = game->character(ask_number(signals().character_asked));
     if (!found) return;
     const G::_chars& c = *found;
     max_life = c.max_health;
@@ -287,7 +280,7 @@ void hero::stock_items() {
     infinity_GUN_powerUP = c.infinity_shotgun_powerUP;
     return;
   }
-  if (pl) max_life = pl->MAX_LIFE;
+  if (const int cap = ask_number(signals().life_cap_asked); cap >= 0) max_life = cap;
   set_stock(*this, "grenade", kStoryGrenade);
   set_stock(*this, "jetpack", kStoryJetpack);
   set_stock(*this, "shotgun", kStoryShotgun);

@@ -13,6 +13,7 @@
 #include "engine/curve.h"
 #include "engine/ref.h"
 #include "game/core/kinds.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Object;
@@ -124,6 +125,7 @@ class hero : public eng::Behaviour<hero> {
   void veloc_anim();
 
  protected:
+  void on_create() override;
   void on_start() override;
   void on_destroy() override;
 
@@ -141,6 +143,8 @@ class hero : public eng::Behaviour<hero> {
   void show_frame(float frame);
   template <class F>
   void set_item_field(hero_item which, F set);
+
+  subscription door_broken_;
 };
 
 }  // namespace grimstep

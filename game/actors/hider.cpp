@@ -5,6 +5,7 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 
 namespace grimstep {
 
@@ -41,9 +42,8 @@ void hider::check_targets() {
     hide_true();
     return;
   }
-  const G* game = G::GAME;
   for (const eng::Ref<eng::Object>& target : targets) {
-    const bool opened_gate = target && game && game->hooks.gate_opened && game->hooks.gate_opened(*target);
+    const bool opened_gate = target && ask(signals().gate_open_asked, *target);
     if (!target || opened_gate) {
       hide_true();
       return;

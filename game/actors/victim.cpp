@@ -9,9 +9,9 @@
 #include "game/actors/hero.h"
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/progress/player.h"
 
 namespace grimstep {
 
@@ -54,7 +54,7 @@ void victim::on_create() {
 void victim::on_destroy() {
   if (!G::GAME) return;
   const obj* body = OBJ.get();
-  if (body && body->life <= 0 && G::PL) G::PL->dead_victims.push_back(body->Vstart);
+  if (body && body->life <= 0) signals().victim_died.emit(body->Vstart);
   remove_from(G::GAME->level.VICTIMS, this);
 }
 
@@ -100,7 +100,7 @@ void victim::end_phase() {
   const eng::Vec3 offset = hero_node->position() - here;
   if (std::abs(offset.x) >= kMeetingReach || std::abs(offset.z) >= kMeetingReach) return;
 
-  if (G::PL) G::PL->open_victims.push_back(body->Vstart);
+  signals().victim_met.emit(body->Vstart);
   find_hero = true;
   h->victims.insert(h->victims.begin(), eng::Ref<obj>(body));
   game->add_effect("blue_alarm", here + kAlarmMark, 1);

@@ -4,9 +4,10 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/check_point.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/progress/check_point.h"
 
 namespace grimstep {
 
@@ -49,7 +50,7 @@ void Fobj::register_in_level() {
   } else if (name == kind::mine) {
     lv.MINES.emplace_back(this);
     lv.XEV_MINES = true;
-    if (phaseL > 0 && game->hooks.show_mine_mesh) game->hooks.show_mine_mesh(*this);
+    if (phaseL > 0) signals().visible_mine_registered.emit(*this);
   } else if (name == kind::burning_place) {
     lv.BURNING_PLACE.emplace_back(this);
   }

@@ -3,13 +3,13 @@
 // singletons every other component reaches through it, the current level's
 // record with its registry lists and flags, and the grid of cells.
 //
-// Level loading, the per-frame turn driver and the camera work are added by
-// their own parts of the turn engine; this header holds the records, the
-// singletons, creation, the grid operations and the sound and effect service
-// (G_sound.cpp).
+// This header holds the records, the singletons, creation, the grid
+// operations, path finding and the sound and effect service (game/core). The
+// operations that orchestrate every subsystem (level loading, the per-frame
+// turn driver, the hero's items, the camera) are defined in game/flow, the
+// layer above all the others.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +33,6 @@ namespace grimstep {
 
 class Fobj;
 class aim;
-class boss;
-class airdrop;
 class battery;
 class color_theme;
 class ene;
@@ -253,23 +251,6 @@ class G : public eng::Behaviour<G> {
     static void reflect(eng::Reflector<_level>& r);
   };
 
-  // Work of components that are built later. Each hook is filled by the
-  // component named on its line, which replaces it with a direct call once
-  // it exists; an empty hook skips its step.
-  struct Hooks {
-    std::function<void(boss&)> boss_start_phase;               // boss: its decision at the turn's start
-    std::function<void(boss&)> boss_end_phase;                 // boss: its turn's end
-    std::function<void(events&, boss&)> boss_attack;           // boss: one frame of the first boss's sweep ("EV_ene_attak")
-    std::function<void(airdrop&)> check_followGO;              // airdrop: follow its drop at turn end
-    std::function<bool(eng::Object&)> gate_opened;             // gate: the object carries a gate that is open
-    std::function<void(boss&, eng::Vec3)> check_boss2_falling; // boss: a blast at the position may knock the second boss
-    std::function<void()> hide_attack_buttons;                 // gamepad: hide the four attack markers
-    std::function<void(bool with_hero)> gamepad_commands;      // gamepad: pause; with a hero, switch items and attack
-    std::function<bool()> use_hotkey;                          // debug: developer hot keys on (empty: off)
-    std::function<bool()> wait_indicator_shown;                // nui: the wait indicator is up
-    std::function<void(Fobj&)> show_mine_mesh;                 // trigger: show a mine that starts visible
-  };
-
   // The fixed offset of stored coin balances (cod / decod). Changing it makes
   // every stored balance read wrong.
   static constexpr int kCoinOffset = 4735;
@@ -298,8 +279,6 @@ class G : public eng::Behaviour<G> {
   std::vector<eng::Ref<eng::Object>> hide_on_start;
   float cam_shake = 0;
   int turns_started = 0;  // start_turn calls since the game began (headless play reports them)
-
-  Hooks hooks;
 
   // The singletons, copied from `shares` by set_all and cleared when the game
   // manager goes away. Further singletons join as their components are built.
@@ -381,7 +360,7 @@ class G : public eng::Behaviour<G> {
   _levels_group* episode(int index);
   const _levels_group* episode(int index) const;
 
-  // Turn cycle (G_turn.cpp).
+  // Turn cycle (game/flow/G_turn.cpp).
   // Appends one turn's events in their fixed order.
   void start_turn();
   // Reads the hero's input and starts a move or an attack.
@@ -405,7 +384,7 @@ class G : public eng::Behaviour<G> {
   // Whether Oto can be reached from Vfrom within search_depth steps.
   bool astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water);
 
-  // Level loading (G_level_loading.cpp).
+  // Level loading (game/flow/G_level_loading.cpp).
   void load_level(const std::string& NAME);
   void load_level_go(const std::string& NAME);
   void prepare_level();
@@ -425,7 +404,7 @@ class G : public eng::Behaviour<G> {
   // Puts the daily level's hero back on its stored cell with its stored items.
   void resume_daily(grimstep::level& script);
 
-  // The hero's items and attacks (G_items.cpp).
+  // The hero's items and attacks (game/flow/G_items.cpp).
   // Selects the item of that name unless a turn is playing (the HUD's item buttons).
   void select_hero_item_if_no_ev(const std::string& NAME);
   void select_hero_item(const std::string& NAME);
@@ -467,9 +446,9 @@ class G : public eng::Behaviour<G> {
 
  protected:
   void on_create() override;
-  void on_start() override;        // game start (G_level_loading.cpp)
-  void on_update() override;       // per-frame turn driver (G_turn.cpp)
-  void on_late_update() override;  // camera follow and shake (G_camera.cpp)
+  void on_start() override;        // game start (game/flow/G_level_loading.cpp)
+  void on_update() override;       // per-frame turn driver (game/flow/G_turn.cpp)
+  void on_late_update() override;  // camera follow and shake (game/flow/G_camera.cpp)
   void on_destroy() override;
   void on_focus(bool has_focus) override;
 

@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/G.h"
-#include "game/progress/player.h"
+#include "game/core/game_signals.h"
 
 namespace grimstep {
 
@@ -29,7 +29,7 @@ bool G::hold_back_sound(const std::string& name) {
     muted_sounds.push_back(name);
     return true;
   }
-  return PL && !PL->enable_sound;
+  return ask(signals().sound_off_asked);
 }
 
 bool G::started_lately(const std::string& name) const {

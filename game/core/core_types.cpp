@@ -3,6 +3,7 @@
 #include "engine/reflect.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/check_point.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
 
@@ -14,6 +15,7 @@ void register_core_types(eng::TypeRegistry& registry) {
   registry.add<events>("events");
   registry.add<obj>("obj");
   registry.add<Fobj>("Fobj");
+  registry.add<check_point>("check_point");
 }
 
 }  // namespace grimstep

@@ -126,16 +126,6 @@ void events::add_EV_show_evacuation_point(eng::Ref<eng::Object> evacuation_point
   add_EV_show_evacuation_point(std::move(evacuation_point), true);
 }
 
-void events::add_EV_boss_dead(eng::Ref<ene> E) {
-  zero_life_of_non_boss_enemies();
-  auto rec = new_record("EV_boss_dead");
-  if (eng::Object* node = enemy_node(E)) rec->V = node->position() + eng::Vec3(0.5f, 0, 0.5f);
-  rec->E = std::move(E);
-  rec->hold_cam = true;
-  queue_record(std::move(rec), true);
-  add_EV_check_npc_lifes(true);
-}
-
 void events::add_EV_eye_poison(eng::Vec3 pos, bool first) {
   auto rec = new_record("EV_eye_poison");
   rec->V = pos;

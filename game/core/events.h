@@ -90,7 +90,6 @@ class events : public eng::Behaviour<events> {
   void add_EV_phase_obj_from_box(eng::Ref<obj> O);
   void add_EV_show_evacuation_point(eng::Ref<eng::Object> evacuation_point, bool immediately);
   void add_EV_show_evacuation_point(eng::Ref<eng::Object> evacuation_point);
-  void add_EV_boss_dead(eng::Ref<ene> E);
   void add_EV_eye_poison(eng::Vec3 pos, bool first);
   void add_EV_bang(eng::Vec3 pos, bool first);
   void add_EV_sucker_morphing(eng::Ref<ene> E);
@@ -112,27 +111,22 @@ class events : public eng::Behaviour<events> {
   void add_EV_level_01_end();
   void add_EV_boss_stay_frame(eng::Ref<ene> E);
 
- protected:
-  // Runs events until one has to wait or the queue is empty.
-  void on_update() override;
-
- private:
+  // A new record of that name, for the queue helpers of the subsystems.
   static record new_record(std::string name);
   // Right behind the running event when `first` (at the head of an empty
   // queue), else at the end.
   void queue_record(record rec, bool first);
 
+ protected:
+  // Runs events until one has to wait or the queue is empty.
+  void on_update() override;
+
+ private:
   bool dispatching_ = false;  // a handler is running now
 };
 
 // An event's phase went from `before` to `now` this frame and passed `mark`
 // on the way (landing on it counts).
 inline bool crossed(float before, float mark, float now) { return before <= mark && mark <= now; }
-
-// Enemy services the queue needs, defined with the enemies (game/actors/ene.cpp).
-// Sets `life` to 0 on every enemy of the level that is not a boss.
-void zero_life_of_non_boss_enemies();
-// The scene node of an enemy, or nullptr when it is gone.
-eng::Object* enemy_node(const eng::Ref<ene>& E);
 
 }  // namespace grimstep

@@ -6,10 +6,10 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "game/actors/dynamite.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
 
@@ -39,7 +39,7 @@ bool near_camera(eng::Vec3 p) {
 // The first frame of a move lights dynamite and tells broken floor it was
 // stepped on or off.
 void set_off(G& game, obj& o) {
-  if (o.is_dynamite) o.is_dynamite->activate();
+  if (o.is_dynamite) signals().dynamite_set_off.emit(*o.is_dynamite);
   for (const eng::Vec3 cell : {o.Vfrom, o.Vto})
     if (Fobj* f = game.get_Fobj(cell); f && f->name == kind::broken_place) f->check = true;
 }

@@ -8,10 +8,8 @@
 #include "engine/random.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
-#include "game/actors/dynamite.h"
-#include "game/actors/ene.h"
-#include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/fx/AnimatedUV.h"
 
@@ -59,7 +57,6 @@ void obj::reflect(eng::Reflector<obj>& r) {
       .field("veloced", &obj::veloced)
       .field("phase_obj_from_box", &obj::phase_obj_from_box)
       .field("ground_block_activate", &obj::ground_block_activate)
-      .field("is_dynamite", &obj::is_dynamite)
       .field("life_enable", &obj::life_enable)
       .field("life", &obj::life)
       .field("dead_effect", &obj::dead_effect)
@@ -127,8 +124,8 @@ void obj::enable_meshrender(bool enable) {
 void obj::end_phase() {
   G* game = G::GAME;
   if (!game) return;
-  if (is_dynamite) is_dynamite->check_timer();
-  if (is_airdrop && game->hooks.check_followGO) game->hooks.check_followGO(*is_airdrop);
+  if (is_dynamite) signals().dynamite_turn_ended.emit(*is_dynamite);
+  if (is_airdrop) signals().airdrop_turn_ended.emit(*is_airdrop);
 }
 
 void obj::tint_hit_meshs(eng::Color c) {
@@ -153,7 +150,6 @@ void obj::on_create() {
 
 void obj::on_start() {
   G* game = G::GAME;
-  is_ene = object()->get_component<ene>();
   if (invisible_mesh) enable_meshrender(false);
   // Under the level's node the object is unloaded and shifted with the level.
   if (eng::Object* node = game ? game->level_node() : nullptr) object()->set_parent(node, true);
@@ -226,7 +222,7 @@ void obj::on_destroy() {
     game->check_XEV_ALL_BNG_ON_DEATH();
   }
   if (npc > 0) remove_from(lv.ENE_TARGETS, this);
-  if (hero_hit_door && lv.heroS) lv.heroS->hit_door = true;
+  if (hero_hit_door) signals().hero_door_broken.emit();
   if (eye_poison && name == kind::ene) remove_from(lv.ENES_EYE, this);
   remove_from(lv.ALL_OBJS, this);
   if (dead) {

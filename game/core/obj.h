@@ -60,7 +60,7 @@ class obj : public eng::Behaviour<obj> {
   bool veloced = false;  // slides this turn
   float phase_obj_from_box = 0;  // 1 to 0 while flying out of a box
   bool ground_block_activate = false;
-  eng::Ref<dynamite> is_dynamite;
+  eng::Ref<dynamite> is_dynamite;  // filled by the dynamite when it is created
   eng::Ref<airdrop> is_airdrop;
   bool life_enable = true;
   int life = 1;
@@ -97,7 +97,7 @@ class obj : public eng::Behaviour<obj> {
   eng::Vec3 checkpoint_place{0, 0, 0};
   eng::Ref<wall> is_wall;
   eng::Ref<hole> is_hole;
-  eng::Ref<ene> is_ene;  // filled when the object starts
+  eng::Ref<ene> is_ene;  // filled by the enemy when it starts
   eng::Ref<rnd_obj> is_RND;
   eng::Ref<AnimatedUV> AUV;
   eng::ActionList walk_anim;   // run every frame of a move

@@ -3,7 +3,6 @@
 #include "engine/reflect.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/fx/autoplay_UV.h"
-#include "game/fx/color_theme.h"
 #include "game/fx/sound_clips.h"
 
 namespace grimstep {
@@ -11,7 +10,6 @@ namespace grimstep {
 void register_fx_types(eng::TypeRegistry& registry) {
   registry.add<AnimatedUV>("AnimatedUV");
   registry.add<autoplay_UV>("autoplay_UV");
-  registry.add<color_theme>("color_theme");
   registry.add<sound_clips>("sound_clips");
 }
 

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// AnimatedUV, autoplay_UV, color_theme and sound_clips.
+// AnimatedUV, autoplay_UV and sound_clips.
 void register_fx_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep

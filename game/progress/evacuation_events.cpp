@@ -14,12 +14,12 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/objects/copter_big.h"
 #include "game/progress/player.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -69,16 +69,14 @@ void pull_camera(eng::Vec3 target, float share) {
 }
 
 // The bare board: no screen group over it.
-void show_no_group() {
-  if (G::NUI) G::NUI->show_group({});
-}
+void show_no_group() { signals().screen_wanted.emit({}); }
 
 // A met target is done with: a gate that is open, or a victim that follows
 // the hero. Destroyed targets are dropped before this is asked.
 bool target_met(eng::Object& target) {
   const obj* o = target.get_component<obj>();
   if (!o) return false;
-  if (G::GAME->hooks.gate_opened && G::GAME->hooks.gate_opened(target)) return true;
+  if (ask(signals().gate_open_asked, target)) return true;
   if (o->name != kind::victim) return false;
   const victim* v = target.get_component<victim>();
   return v && v->find_hero;
@@ -185,7 +183,7 @@ void count_rescued() {
       ++pl->saved_lvl_victims;
     }
   }
-  if (G::NUI) G::NUI->show_group("confirm_evacuation");
+  signals().screen_wanted.emit("confirm_evacuation");
 }
 
 void climbing_stage(events& ev, obj& hero, float before) {
@@ -198,8 +196,10 @@ void climbing_stage(events& ev, obj& hero, float before) {
     const std::vector<obj*> up = climbers(&hero);
     for (size_t k = 0; k < up.size(); ++k) climb(ev, *up[k], static_cast<int>(k), before, rec.phase, *heli);
   }
-  if (before == kWaiting && rec.phase == kWaiting && G::NUI && G::NUI->confirm != 0) {
-    rec.B = G::NUI->confirm > 0;
+  int confirm = 0;
+  if (before == kWaiting && rec.phase == kWaiting) signals().confirmation_asked.emit(confirm);
+  if (confirm != 0) {
+    rec.B = confirm > 0;
     if (!rec.B) rec.V = hero.object()->position();
     show_no_group();
     rec.phase = kDecided;
@@ -290,7 +290,7 @@ void depart(events& ev, obj& hero) {
     show_copter(false);
     return;
   }
-  if (G::NUI) G::NUI->show_group("game_level");
+  signals().screen_wanted.emit("game_level");
   show_copter(false);
   ev.next_EV();
   Fobj* under = G::GAME->get_Fobj(hero.Vto);

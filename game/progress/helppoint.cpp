@@ -5,10 +5,10 @@
 #include "engine/ui_widgets.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
-#include "game/ui/level_shops.h"
-#include "game/ui/nui.h"
+#include "game/core/level.h"
 
 namespace grimstep {
 
@@ -41,13 +41,9 @@ bool helppoint::player_alive() {
 void helppoint::on_update() {
   if (!need_open_helppoint || !G::GAME || !G::EV || !G::EV->EVS.empty()) return;
   need_open_helppoint = false;
-  if (!player_alive() || !G::NUI) return;
-  if (level_shops* shops = level_shops::instance(); shops && shops->helppoint_image)
-    shops->helppoint_image->set_sprite(HELP_IMG);
-  if (oppened && oppened->active_self())
-    G::NUI->show_group("helppoint");
-  else
-    G::NUI->show_group("helppoint_shop");
+  if (!player_alive()) return;
+  signals().hint_picture_wanted.emit(HELP_IMG);
+  signals().screen_wanted.emit(oppened && oppened->active_self() ? "helppoint" : "helppoint_shop");
 }
 
 }  // namespace grimstep

@@ -1,4 +1,4 @@
-#include "game/progress/level.h"
+#include "game/core/level.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@
 #include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
-#include "game/fx/color_theme.h"
 #include "game/core/shuffle.h"
-#include "game/ui/nui.h"
+#include "game/progress/color_theme.h"
 
 namespace grimstep {
 
@@ -48,7 +48,8 @@ bool is_opening(const obj& o) { return o.room_opening || (o.room_opening_if_brea
 }  // namespace
 
 void level::reflect(eng::Reflector<level>& r) {
-  // The cutscene and boss references join once their components exist.
+  // The cutscene and boss references are not read from content: their
+  // component types are not defined yet.
   r.field("enable_shotgun", &level::enable_shotgun)
       .field("enable_grenade", &level::enable_grenade)
       .field("enable_jetpack", &level::enable_jetpack)
@@ -75,14 +76,14 @@ void level::reflect(eng::Reflector<level>& r) {
 void level::on_create() {
   // The copy of CUTSCENE that goes into the emptied holder comes with the
   // cutscene component.
-  if (CUTSCENE && G::NUI) G::NUI->clear_cutscene_holder();
+  if (CUTSCENE) signals().cutscene_level_changed.emit();
   if (G::GAME)
     if (eng::Object* grid_visual = G::GAME->level.gridT.get())
       grid_visual->set_position(is_daily ? kDailyGridVisual : kGridVisual);
 }
 
 void level::on_destroy() {
-  if (CUTSCENE && G::NUI) G::NUI->clear_cutscene_holder();
+  if (CUTSCENE) signals().cutscene_level_changed.emit();
 }
 
 eng::Object* level::add_obj(const std::string& name, eng::Vec3 pos) {
@@ -227,8 +228,8 @@ bool level::every_socket_holds_a_battery() {
 }
 
 void level::move_jelly_wave(float dt) {
-  if (!G::EV->EVS.empty() || !G::NUI) return;
-  const std::string& screen = G::NUI->cur_group;
+  if (!G::EV->EVS.empty()) return;
+  const std::string screen = current_screen();
   if (screen != "game_level" && screen != "dead_screen") return;
   G::_level& lv = G::GAME->level;
   float& wave_z = G::GAME->share_objs.jelly_wave_z;

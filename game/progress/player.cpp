@@ -11,15 +11,14 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/check_point.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
-#include "game/progress/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
-#include "game/ui/level_statistics.h"
-#include "game/ui/nui.h"
-#include "game/ui/result_screens.h"
+#include "game/progress/level_statistics.h"
 
 namespace grimstep {
 
@@ -120,6 +119,23 @@ void player::reflect(eng::Reflector<player>& r) {
 void player::on_create() {
   coins = G::cod(coins);
   FirstDailyDate = {2017, 1, 23};
+  // Subscriptions cannot be copied out of an initializer list: moved in one by one.
+  listening_.clear();
+  listening_.push_back(signals().victim_died.subscribe([this](eng::Vec3 start) {
+    if (G::PL == this) dead_victims.push_back(start);
+  }));
+  listening_.push_back(signals().victim_met.subscribe([this](eng::Vec3 start) {
+    if (G::PL == this) open_victims.push_back(start);
+  }));
+  listening_.push_back(signals().sound_off_asked.subscribe([this](bool& off) {
+    if (G::PL == this && !enable_sound) off = true;
+  }));
+  listening_.push_back(signals().character_asked.subscribe([this](int& index) {
+    if (G::PL == this) index = cur_hero;
+  }));
+  listening_.push_back(signals().life_cap_asked.subscribe([this](int& cap) {
+    if (G::PL == this) cap = MAX_LIFE;
+  }));
 }
 
 void player::clear_local() {
@@ -214,8 +230,7 @@ void player::restore_behind_checkpoint(eng::Object& tile, const std::vector<eng:
       game->grid_remove_obj(o->Vto, o);
       o->pos2(o->checkpoint_place);
     } else {
-      // Consoles behind the checkpoint are to be marked hacked here, and
-      // broken floor to leave a hole, once consoles and holes exist.
+      signals().removed_behind_checkpoint.emit(*t);
       if (o)
         take_away(*o);
       else
@@ -285,7 +300,7 @@ void player::check_rate_before_fin_screen() {
   G* game = G::GAME;
   if (!game) return;
   add_opened_victims();
-  if (result_screens* results = result_screens::instance()) results->update_level_statistic();
+  signals().level_results_counted.emit();
   report_level_stat();
   const std::string level_name = game->main_lvlname();
   if (const G::_levels_group* found = game->episode(cur_levels_group)) {
@@ -300,14 +315,14 @@ void player::check_rate_before_fin_screen() {
         const std::string key = "rate_lg" + std::to_string(cur_levels_group) + "_" + level_name +
                                 "_V" + world().app().version;
         if (!store->has(key)) {
-          if (G::NUI) G::NUI->show_group("rate_game_1");
+          signals().screen_wanted.emit("rate_game_1");
           store->set_int(key, 0);
           return;
         }
       }
     }
   }
-  if (G::NUI) G::NUI->show_group("fin_level_screen");
+  signals().screen_wanted.emit("fin_level_screen");
 }
 
 }  // namespace grimstep

@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "game/actors/hero.h"
+#include "game/core/signal.h"
 
 namespace eng {
 template <class T>
@@ -165,6 +166,8 @@ class player : public eng::Behaviour<player> {
   void restore_behind_checkpoint(eng::Object& tile, const std::vector<eng::Object*>& targets);
   // Stands a victim that was following the hero next to the checkpoint.
   void place_next_to_checkpoint(obj& victim);
+
+  std::vector<subscription> listening_;  // the run's counts and the answers about the settings
 };
 
 }  // namespace grimstep

@@ -13,12 +13,12 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/progress/helppoint.h"
-#include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -112,7 +112,7 @@ void player::set_helppoint() {
   G* game = G::GAME;
   if (!game) return;
   game->play_sound("get_checkpoint", true, false);
-  if (G::NUI) G::NUI->show_group("helppoint");
+  signals().screen_wanted.emit("helppoint");
   eng::Object* steered = steered_object();
   if (!steered) return;
   for (const auto& sign : game->level.HELPPOINTS) {
@@ -139,7 +139,7 @@ void player::add_rewarded_coins() {
 
 void player::enable_Dpad(bool enable) {
   enable_dpad = enable;
-  // The settings screen re-places its controls here once it exists.
+  signals().settings_changed.emit();
   store_settings();
 }
 
@@ -150,7 +150,7 @@ void player::switch_hold_screen_orintation() {
     hold_orientation = 0;
   apply_screen_orintation();
   store_settings();
-  // The settings screen re-places its controls here once it exists.
+  signals().settings_changed.emit();
 }
 
 void player::apply_screen_orintation() {
@@ -164,7 +164,7 @@ void player::apply_screen_orintation() {
 
 void player::change_player_CurDate(int day) {
   CurDate = eng::DateTime::from_ticks(CurDate.ticks() + day * kTicksPerDay);
-  // The daily calendar refreshes its button here once it exists.
+  signals().player_date_changed.emit();
 }
 
 void player::reset_game() {

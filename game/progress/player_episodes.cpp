@@ -5,10 +5,8 @@
 
 #include "engine/reflect.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
-#include "game/ui/character_select.h"
-#include "game/ui/main_menu.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -22,21 +20,11 @@ void player::set_cur_levels_group(int TO) {
   // Kept on a real episode: an arrow pressed past either end stays put.
   const int last = G::GAME ? static_cast<int>(G::GAME->levels_group.size()) - 1 : 0;
   cur_levels_group = std::clamp(TO, 0, std::max(last, 0));
-  if (main_menu* menu = main_menu::instance()) {
-    menu->print_opened_victims();
-    menu->set_levels_group();
-  }
+  signals().episode_changed.emit();
 }
 
 void player::change_cur_levels_group(int TO) { set_cur_levels_group(cur_levels_group + TO); }
 
-void player::check_add_coin_back_to_shop() {
-  nui* ui = G::NUI;
-  if (!ui || !G::GAME || ui->last_group != "select_hero") return;
-  const G::_chars* shown = character_select::instance()
-                               ? G::GAME->character(character_select::instance()->cur_shown)
-                               : nullptr;
-  if (shown && balance() >= shown->cost) ui->previous_group();
-}
+void player::check_add_coin_back_to_shop() { signals().back_to_shop_asked.emit(); }
 
 }  // namespace grimstep

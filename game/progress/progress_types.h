@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// level, check_point, helppoint, start_hero_life_count and player.
+// level, color_theme, helppoint, start_hero_life_count, player and save_load.
 void register_progress_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep

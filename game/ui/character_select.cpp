@@ -10,6 +10,7 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/fx/sprite_sheet.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
@@ -85,11 +86,11 @@ void character_select::start_select_hero() {
     cur_shown = G::PL->cur_hero;
   if (HERO) HERO->object()->set_local_position(kPortraitStart);
   repaint_select_hero();
-  // The daily ability strip and its one-time hint join with the daily challenge.
   const bool daily = G::PL && G::PL->daily_open;
   set_shown(daily_line, daily);
   set_shown(daily_close, !daily);
   set_shown(daily_help_focus, false);
+  signals().character_select_opened.emit();
 }
 
 void character_select::update_select_hero() {

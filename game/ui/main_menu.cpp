@@ -9,8 +9,10 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
-#include "game/ui/level_statistics.h"
+#include "game/progress/level_statistics.h"
 #include "game/ui/localization.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
@@ -210,7 +212,7 @@ void main_menu::set_main_menu() {
   if (coins_count) coins_count->set_text(std::to_string(pl.balance()));
   if (const G::_chars* c = game->character(pl.cur_hero); c && hero_skin)
     hero_skin->set_sprite(c->skin);
-  // The daily button is set here once the daily challenge exists.
+  signals().main_menu_refreshed.emit();
   print_opened_victims();
   set_levels_group();
 
@@ -231,7 +233,6 @@ void main_menu::set_main_menu() {
   set_shown(MM_daily, pl.daily_open);
   set_shown(MM_daily_close, !pl.daily_open);
   if (MM_daily_focus) MM_daily_focus->object()->set_active(false);
-  // The daily check joins with the daily challenge.
 
   // The end of the third episode is told once per installation.
   eng::KvStore* store = world().store();

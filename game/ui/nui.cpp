@@ -6,8 +6,10 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/ui/nui_group.h"
 #include "game/ui/screen_component.h"
+#include "game/ui/ui_subscriptions.h"
 
 namespace grimstep {
 
@@ -51,6 +53,7 @@ void nui::reflect(eng::Reflector<nui>& r) {
 }
 
 void nui::on_create() {
+  game_subscriptions_ = subscribe_to_game(*this);
   start_post();
   nui_groups.clear();
   if (!nui_groups_root) return;
@@ -125,7 +128,7 @@ void nui::show_cur() {
     if (from_growing) group->phase = kGrowFromGrowingPhase;
     return;
   }
-  if (cur_group.empty() && gamepad.finger_hide) gamepad.finger_hide();
+  if (cur_group.empty()) signals().screen_shown.emit(cur_group, false);
 }
 
 void nui::_confirm(int C) { confirm = C; }

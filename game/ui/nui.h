@@ -7,12 +7,12 @@
 // holder, the click sound and the version print. Each screen family's own
 // widgets and operations are a component of its own (screen_component.h).
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Image;
@@ -49,14 +49,6 @@ class nui : public eng::Behaviour<nui> {
     eng::Ref<eng::Image> glow;
 
     static void reflect(eng::Reflector<_post>& r);
-  };
-
-  // The gamepad's part in screen switching, filled by the gamepad component;
-  // an empty entry skips its step.
-  struct GamepadHooks {
-    std::function<void()> finger_hide;                      // hide the focus pointer
-    std::function<void(bool visible)> finger_start_from;    // put the focus on the current group
-    std::function<bool()> ui_cancel_pressed;                // "cancel" went down while UI navigation is active
   };
 
   // How many names the history keeps for going back.
@@ -105,12 +97,14 @@ class nui : public eng::Behaviour<nui> {
   // Destroys every child of the cutscene holder.
   void clear_cutscene_holder();
 
-  GamepadHooks gamepad;
 
  protected:
   void on_create() override;
   void on_start() override;
   void on_update() override;
+
+ private:
+  std::vector<subscription> game_subscriptions_;  // game/ui/ui_subscriptions.cpp
 };
 
 }  // namespace grimstep

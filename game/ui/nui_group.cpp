@@ -8,6 +8,7 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_element.h"
 
@@ -43,7 +44,7 @@ void nui_group::show() {
     if (auto* mark = element->get_component<nui_element>()) mark->status = true;
     element->set_active(true);
   }
-  if (ui && ui->gamepad.finger_start_from) ui->gamepad.finger_start_from(visible_finger);
+  signals().screen_shown.emit(name(), visible_finger);
   // Keys and a gamepad choose among this screen's buttons, starting afresh;
   // on the board they steer the hero instead.
   if (auto* navigation = world().find_first<eng::EventSystem>()) {
@@ -74,8 +75,8 @@ bool nui_group::is_current() const { return G::NUI && G::NUI->cur_group == name(
 void nui_group::on_update() {
   grow_in();
   nui* ui = G::NUI;
-  if (back_button && ui && ui->cur_group_S.get() == this && ui->gamepad.ui_cancel_pressed &&
-      ui->gamepad.ui_cancel_pressed() && (ignor_rescale || !rescale_start || phase > kBackAfterPhase))
+  if (back_button && ui && ui->cur_group_S.get() == this && ask(signals().ui_cancel_asked) &&
+      (ignor_rescale || !rescale_start || phase > kBackAfterPhase))
     ui->previous_group();
   shrink_out();
 }

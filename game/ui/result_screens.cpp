@@ -13,7 +13,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/fx/sprite_sheet.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
 #include "game/ui/level_title.h"

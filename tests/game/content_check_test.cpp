@@ -24,8 +24,9 @@
 #include "game/core/G.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
-#include "game/fx/color_theme.h"
+#include "game/progress/color_theme.h"
 #include "game/game_types.h"
+#include "game/progress/color_theme.h"
 #include "tests/engine/scratch_dir.h"
 
 namespace {

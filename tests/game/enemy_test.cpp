@@ -389,8 +389,18 @@ TEST_F(EnemyTest, ABossDeathTakesTheLivesOfEveryOtherEnemy) {
   zero_life_of_non_boss_enemies();
   EXPECT_EQ(body(a).life, 0);
   EXPECT_EQ(body(b).life, 0);
-  EXPECT_EQ(enemy_node(&a), a.object());
-  EXPECT_EQ(enemy_node(nullptr), nullptr);
+}
+
+TEST_F(EnemyTest, ABossDeathPlaysAtTheBossAndThenChecksLives) {
+  ene& boss = enemy("mops", {2, 0, 2});
+  start_playing();
+  add_EV_boss_dead(*queue, &boss);
+  // On an empty queue the death becomes the head and the life check follows it.
+  ASSERT_EQ(queue->EVS.size(), 2u);
+  EXPECT_EQ(queue->EVS[0]->name, "EV_boss_dead");
+  EXPECT_EQ(queue->EVS[0]->V, boss.object()->position() + Vec3(0.5f, 0, 0.5f));
+  EXPECT_TRUE(queue->EVS[0]->hold_cam);
+  EXPECT_EQ(queue->EVS[1]->name, "EV_check_npc_lifes");
 }
 
 // ---- frames

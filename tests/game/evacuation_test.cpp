@@ -11,6 +11,8 @@
 
 #include "../engine/scratch_dir.h"
 #include "app/game_setup.h"
+#include "app/input_script.h"
+#include "board_world.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/curve.h"
@@ -18,10 +20,9 @@
 #include "engine/input.h"
 #include "engine/kv_store.h"
 #include "engine/world.h"
-#include "app/input_script.h"
-#include "board_world.h"
 #include "game/actors/victim.h"
 #include "game/core/Fobj.h"
+#include "game/core/game_signals.h"
 #include "game/objects/copter_big.h"
 
 namespace grimstep {
@@ -90,12 +91,15 @@ class EvacuationTest : public BoardWorld {
     return *v;
   }
 
-  // A closed gate the gate hook reports as open once `open` is set.
+  // A closed gate that answers as open once `gate_open` is set.
   eng::Object& add_gate(Vec3 pos) {
     obj& g = place("gate", pos);
-    game->hooks.gate_opened = [this](eng::Object& o) { return o.name() == "gate" && gate_open; };
+    gate_answer = signals().gate_open_asked.subscribe([this](eng::Object& o, bool& open) {
+      if (o.name() == "gate" && gate_open) open = true;
+    });
     return *g.object();
   }
+  subscription gate_answer;
 
   // Queues the turn's evacuation check alone and lets it run.
   void check_points() {

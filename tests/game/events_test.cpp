@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/random.h"
 #include "engine/world.h"
+#include "game/actors/ene.h"
 #include "game/core/G.h"
 #include "game/core/event_table.h"
 #include "game/core/events.h"
+#include "game/game_events.h"
 
 namespace {
 
@@ -67,6 +70,7 @@ void replace_queue_then_end(events& ev) {
 class EventQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    grimstep::register_game_events();
     saved_table_ = event_table();
     g_ran = &ran;
     queue = world.create_object("main")->add_component<events>();
@@ -254,7 +258,7 @@ TEST_F(EventQueueTest, HelpersPutTheirEventBehindTheHeadOrAtTheEnd) {
       {"EV_level_46_start", [](events& q) { q.add_EV_level_46_start(); }, at_end},
       {"EV_level_01_end", [](events& q) { q.add_EV_level_01_end(); }, at_end},
       {"EV_boss_stay_frame", [](events& q) { q.add_EV_boss_stay_frame(nullptr); }, at_end},
-      {"EV_boss_dead", [](events& q) { q.add_EV_boss_dead(nullptr); }, behind_head},
+      {"EV_boss_dead", [](events& q) { grimstep::add_EV_boss_dead(q, nullptr); }, behind_head},
   };
   for (const Case& c : cases) {
     queue->EVS.clear();
@@ -386,6 +390,19 @@ TEST(EventTable, HoldsEveryNameOnceInDispatchOrder) {
   EXPECT_EQ(rows.back().name, "EV_level_46_start");
   EXPECT_TRUE(names.count("EV_shake_closed_dail"));
   EXPECT_EQ(grimstep::find_event_handler("EV_shake_closed_daily"), nullptr);
+}
+
+TEST(EventTable, SubsystemsFillTheirRowsAndTheRestEndAtOnce) {
+  const grimstep::event_rows saved = event_table();
+  grimstep::register_game_events();
+  EXPECT_NE(grimstep::find_event_handler("EV_move"), grimstep::end_pending_event);
+  EXPECT_NE(grimstep::find_event_handler("EV_AI_start"), grimstep::end_pending_event);
+  EXPECT_NE(grimstep::find_event_handler("EV_open_lab"), grimstep::end_pending_event);
+  EXPECT_EQ(grimstep::find_event_handler("EV_check_gates"), grimstep::end_pending_event);
+  EXPECT_THROW(
+      grimstep::set_event_handler(event_table(), "EV_no_such_event", grimstep::end_pending_event),
+      std::invalid_argument);
+  event_table() = saved;
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include "engine/object.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
-#include "game/fx/AnimatedUV.h"
 #include "game/core/G.h"
+#include "game/fx/AnimatedUV.h"
 #include "game/fx/autoplay_UV.h"
-#include "game/fx/color_theme.h"
 #include "game/fx/fx_types.h"
 #include "game/fx/sprite_sheet.h"
+#include "game/progress/color_theme.h"
 
 namespace {
 

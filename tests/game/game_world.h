@@ -12,8 +12,9 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
-#include "game/game_types.h"
 #include "game/core/obj.h"
+#include "game/game_events.h"
+#include "game/game_types.h"
 
 namespace grimstep::testing {
 
@@ -23,6 +24,7 @@ class GameWorld : public ::testing::Test {
  protected:
   GameWorld() {
     register_game_types(world.types());
+    register_game_events();
   }
 
   // A new object at pos carrying one component of type T; `fill` sets the

@@ -13,7 +13,7 @@
 #include "engine/world.h"
 #include "game/actors/hero.h"
 #include "game/core/events.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_group.h"

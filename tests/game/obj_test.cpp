@@ -14,6 +14,7 @@
 #include "engine/material.h"
 #include "engine/particles.h"
 #include "game/actors/hero.h"
+#include "game/core/game_signals.h"
 #include "game/fx/AnimatedUV.h"
 #include "game_world.h"
 
@@ -327,7 +328,8 @@ TEST_F(FobjTest, MinesFlagGoesFalseWithTheLastMine) {
 
 TEST_F(FobjTest, AMineThatStartsVisibleShowsItsTriggerMesh) {
   std::vector<Fobj*> shown;
-  game->hooks.show_mine_mesh = [&](Fobj& f) { shown.push_back(&f); };
+  const subscription shows =
+      signals().visible_mine_registered.subscribe([&](Fobj& f) { shown.push_back(&f); });
   Fobj& visible = make<Fobj>("mine", {1, 0, 1}, [](Fobj& f) {
     f.name = "mine";
     f.phaseL = 1;

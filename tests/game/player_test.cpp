@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "engine/kv_store.h"
 #include "engine/platform.h"
-#include "game/progress/check_point.h"
+#include "game/core/check_point.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
 #include "level_world.h"

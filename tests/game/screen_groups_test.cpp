@@ -11,6 +11,7 @@
 #include "engine/platform.h"
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
+#include "game/core/game_signals.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_element.h"
 #include "game/ui/nui_group.h"
@@ -40,10 +41,13 @@ class ScreenGroupsTest : public testing::GameWorld {
     root = world.create_object("groups");
     elements = world.create_object("elements");
     for (const char* name : {"a", "b", "c"}) add_group(name);
+    // The gamepad hides its focus pointer when no group shows.
+    pointer_watch = signals().screen_shown.subscribe([this](const std::string& group, bool) {
+      if (group.empty()) ++finger_hides;
+    });
     ui = &make<nui>("NUI", {}, [&](nui& n) {
       n.nui_groups_root = root;
       n.screen_holder = holder;
-      n.gamepad.finger_hide = [this] { ++finger_hides; };
     });
     // The game manager stays disabled: only its curves and sounds are wanted.
     game = &make_game([&](G& g) {
@@ -94,6 +98,7 @@ class ScreenGroupsTest : public testing::GameWorld {
   nui* ui = nullptr;
   G* game = nullptr;
   int finger_hides = 0;
+  subscription pointer_watch;
 };
 
 TEST_F(ScreenGroupsTest, GroupsStartHiddenAndOneIsShownAtATime) {
@@ -113,6 +118,21 @@ TEST_F(ScreenGroupsTest, GroupsStartHiddenAndOneIsShownAtATime) {
   EXPECT_EQ(shown(), Names{});
   EXPECT_EQ(finger_hides, 1);
   EXPECT_EQ(ui->history, (Names{"a", "b", "no_such_group", "c", ""}));
+}
+
+TEST_F(ScreenGroupsTest, TheLayersBelowReachTheScreensThroughTheSingletonUIOnly) {
+  nui& other = make<nui>("other_NUI", {});
+  signals().screen_wanted.emit("b");
+  EXPECT_EQ(shown(), Names{"b"});
+  EXPECT_EQ(current_screen(), "b");
+  EXPECT_EQ(other.cur_group, "") << "only G::NUI answers";
+  ui->_confirm(-3);
+  int answer = 0;
+  signals().confirmation_asked.emit(answer);
+  EXPECT_EQ(answer, -3);
+  signals().screen_wanted.emit("");
+  EXPECT_EQ(shown(), Names{});
+  EXPECT_EQ(current_screen(), "");
 }
 
 TEST_F(ScreenGroupsTest, ShowingTheCurrentGroupChangesNothing) {
@@ -253,7 +273,8 @@ TEST_F(ScreenGroupsTest, StartPostRaisesTheBlackPlaneAndLowersTheRest) {
 
 TEST_F(ScreenGroupsTest, GamepadCancelGoesBackOnceTheGrowInIsHalfWay) {
   bool cancel = false;
-  ui->gamepad.ui_cancel_pressed = [&] { return cancel; };
+  const subscription gamepad =
+      signals().ui_cancel_asked.subscribe([&](bool& pressed) { pressed = pressed || cancel; });
   group("b").back_button = true;
   group("b").rescale_start = true;
   ui->show_group("a");

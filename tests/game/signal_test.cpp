@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/game_signals.h"
+
 namespace grimstep {
 namespace {
 
@@ -60,6 +62,14 @@ TEST(Signal, ASubscriptionMayOutliveItsSignal) {
   }
   kept.reset();
   EXPECT_FALSE(kept.active());
+}
+
+TEST(Signal, AQuestionIsNoUntilASubscriberSaysYes) {
+  signal<int, bool&> is_even;
+  EXPECT_FALSE(ask(is_even, 4));
+  const subscription answer = is_even.subscribe([](int v, bool& yes) { yes = yes || v % 2 == 0; });
+  EXPECT_TRUE(ask(is_even, 4));
+  EXPECT_FALSE(ask(is_even, 3));
 }
 
 }  // namespace

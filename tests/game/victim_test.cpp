@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "board_world.h"
 #include "engine/content_loader.h"
 #include "engine/material.h"
 #include "game/actors/ene.h"
 #include "game/actors/hider.h"
 #include "game/actors/victim.h"
+#include "game/core/game_signals.h"
 #include "game/fx/AnimatedUV.h"
-#include "board_world.h"
 
 namespace grimstep {
 namespace {
@@ -349,7 +350,9 @@ TEST_P(HiderTargetTest, ACoverGoesWhenATargetIsDestroyedOrAnOpenGate) {
   const TargetCase& c = GetParam();
   make_board(6, 6);
   // The gate component's open state, by the object's name.
-  game->hooks.gate_opened = [](eng::Object& o) { return o.name() == "open_gate"; };
+  const subscription gate_answer = signals().gate_open_asked.subscribe([](eng::Object& o, bool& open) {
+    if (o.name() == "open_gate") open = true;
+  });
   const std::string name = *c.target_name ? c.target_name : "door";
   obj& target = place(name, {1, 0, 1});
   hider& cover = add_hider({place("box", {2, 0, 2}).object(), target.object()});

@@ -1,4 +1,4 @@
-#include "game/core/level_events.h"
+#include "game/flow/level_events.h"
 
 #include <algorithm>
 #include <string>
@@ -9,8 +9,8 @@
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/check_point.h"
 #include "game/core/events.h"
-#include "game/progress/check_point.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 

@@ -20,11 +20,12 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
-#include "game/core/level_events.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
+#include "game/flow/level_events.h"
 #include "game/input/joystick.h"
-#include "game/progress/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/hud.h"
@@ -111,7 +112,7 @@ void move_water(G& game) {
 
 void answer_back_key(G& game) {
   if (!G::NUI || !game.world().input().back_pressed() || !queue_idle()) return;
-  if (game.hooks.wait_indicator_shown && game.hooks.wait_indicator_shown()) return;
+  if (ask(signals().wait_indicator_asked)) return;
   if (G::NUI->cur_group == "cutscene") return;
   if (G::NUI->cur_group != "exit_game")
     G::NUI->show_group("exit_game");
@@ -120,7 +121,7 @@ void answer_back_key(G& game) {
 }
 
 void answer_debug_keys(G& game) {
-  if (!game.hooks.use_hotkey || !game.hooks.use_hotkey()) return;
+  if (!ask(signals().debug_keys_asked)) return;
   const eng::InputState& in = game.world().input();
   if (in.key_pressed("r")) game.load_level("");
   if (in.key_pressed("q") && G::NUI)
@@ -265,7 +266,7 @@ void G::start_turn() {
   ++turns_started;
   EV->after_mines_check_hiders = false;
   EV->after_mines_check_aims = false;
-  if (hooks.hide_attack_buttons) hooks.hide_attack_buttons();
+  signals().turn_started.emit();
   eye_move_block_check = false;
   const _level& lv = level;
   const QueuedStep steps[] = {
@@ -332,7 +333,7 @@ void G::control_hero() {
     }
   }
 
-  if (hooks.gamepad_commands) hooks.gamepad_commands(with_hero);
+  signals().commands_polled.emit(with_hero);
   if (with_hero) select_item_by_number_key();
 
   if (JS && JS->press_real > 0 && with_hero) {

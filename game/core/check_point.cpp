@@ -1,4 +1,4 @@
-#include "game/progress/check_point.h"
+#include "game/core/check_point.h"
 
 #include "engine/object.h"
 #include "engine/reflect.h"

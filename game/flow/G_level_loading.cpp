@@ -24,15 +24,18 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/fx/color_theme.h"
-#include "game/level_limits.h"
-#include "game/progress/level.h"
+#include "game/progress/color_theme.h"
+#include "game/core/level_limits.h"
+#include "game/progress/color_theme.h"
+#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/hud.h"
-#include "game/ui/level_statistics.h"
+#include "game/progress/level_statistics.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -114,7 +117,7 @@ void G::on_start() {
 }
 
 void G::load_level(const std::string& NAME) {
-  // The gamepad is told to wait for the next screen here once it exists.
+  signals().level_load_started.emit(NAME);
   if (!NAME.empty()) play_sound("copter_start", true, false);
   if (!EV) return;
   const bool first_start = PL && PL->start_from_first_lvl;
@@ -151,7 +154,7 @@ void G::load_level_go(const std::string& NAME) {
 }
 
 void G::prepare_level() {
-  if (hooks.hide_attack_buttons) hooks.hide_attack_buttons();
+  signals().level_preparing.emit();
   if (hud* screen = hud::instance()) screen->hide_tutor_hints();
   level.lvl = world().find_first<grimstep::level>();
   // Nothing loaded yet: the first start asks for its level this way.
@@ -161,7 +164,7 @@ void G::prepare_level() {
   grimstep::level& script = *level.lvl;
   if (NUI) NUI->show_group("game_level");
   if (script.is_daily && PL) PL->CurDailyStartDate = world().clock().now();
-  // The daily generator lays out the daily board here once it exists.
+  signals().level_scene_found.emit(script);
   level.name = script.object()->scene()->name();
 
   hero* h = world().find_first<hero>();
@@ -185,18 +188,17 @@ void G::prepare_level() {
   if (script.is_daily) resume_daily(script);
   if (script.ColorTheme) script.ColorTheme->apply_theme();
   if (CamRoot) {
-    // Without a hero the UI re-places its on-screen controls here once the
-    // settings screens exist.
     if (level.heroT)
       CamRoot->set_position(level.heroT->position());
     else if (!level.ENES_EYE.empty() && level.ENES_EYE.front())
       CamRoot->set_position(level.ENES_EYE.front()->object()->position());
   }
   first_end_phase = kFramesToStart;
+  signals().level_prepared.emit(script);
 }
 
 void G::resume_daily(grimstep::level& script) {
-  // Walls and holes rebuild their shapes here once they exist.
+  signals().daily_resuming.emit(script);
   level.ALL_OBJS.clear();
   if (!PL) return;
   if (!PL->use_last_pos) {
@@ -264,8 +266,7 @@ void G::build_grid() {
   place_and_show(level.border_U, {right * 0.5f, 0, top});
   place_and_show(level.border_R, {right, 0, top * 0.5f});
   set_shown(share_objs.menu_water, false);
-  // Infinity boxes start here, and teleports link their cells, once those
-  // objects exist.
+  signals().grid_built.emit();
 }
 
 void G::clear_level() {
@@ -283,8 +284,7 @@ void G::prepare_main_menu() {
 }
 
 void G::goto_main_menu() {
-  if (hooks.hide_attack_buttons) hooks.hide_attack_buttons();
-  // The tutorial's item hint is hidden here once the tutorial exists.
+  signals().main_menu_entered.emit();
   prepare_main_menu();
   world().unload_scene(level.name);
   set_shown(share_objs.jelly_wave, false);

@@ -1,4 +1,4 @@
-#include "game/fx/color_theme.h"
+#include "game/progress/color_theme.h"
 
 #include <algorithm>
 

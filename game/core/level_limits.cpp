@@ -1,4 +1,4 @@
-#include "game/level_limits.h"
+#include "game/core/level_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
+#include "game/core/level.h"
 
 namespace grimstep {
 

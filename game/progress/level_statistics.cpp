@@ -1,4 +1,4 @@
-#include "game/ui/level_statistics.h"
+#include "game/progress/level_statistics.h"
 
 #include <algorithm>
 #include <string>

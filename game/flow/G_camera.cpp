@@ -9,8 +9,8 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/progress/level.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {

@@ -11,6 +11,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
@@ -31,7 +32,7 @@ void G::select_hero_item(const std::string& NAME) {
 void G::select_hero_item(int I) {
   hero* h = level.heroS.get();
   if (!h || I < 0 || I >= static_cast<int>(h->items.size())) return;
-  if (hooks.hide_attack_buttons) hooks.hide_attack_buttons();
+  signals().item_selected.emit(I);
   const std::string& sound = h->items[I].select_sound;
   if (!sound.empty()) play_sound(sound, false, false);
   set_hero_item(I);

@@ -1,12 +1,10 @@
-#include "game/core/event_handlers_pending.h"
+#include "game/core/manager_events.h"
 
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 
 namespace grimstep {
-
-void end_pending_event(events& ev) { ev.next_EV(); }
 
 void EV_pause(events& ev) {
   ev.EV->phase += ev.world().time().delta;
