@@ -287,8 +287,8 @@ void G::check_XEV() {
   check_XEV_ALL_BNG_ON_DEATH();
 }
 
-int G::cod(int I) { return I + kCoinOffset; }
-int G::decod(int I) { return I - kCoinOffset; }
+int G::cod(int balance) { return balance + kCoinOffset; }
+int G::decod(int stored) { return stored - kCoinOffset; }
 
 G::_chars* G::character(int index) {
   return index >= 0 && index < static_cast<int>(CHARS.size()) ? &CHARS[static_cast<size_t>(index)] : nullptr;

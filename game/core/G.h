@@ -351,8 +351,8 @@ class G : public eng::Behaviour<G> {
   // Copies every singleton of `shares` into its static.
   void set_all();
   // A coin balance as stored, and back.
-  static int cod(int I);
-  static int decod(int I);
+  static int cod(int balance);
+  static int decod(int stored);
   // The character of that index in CHARS, and the episode of that index in
   // levels_group; nullptr when there is none.
   _chars* character(int index);
@@ -385,8 +385,8 @@ class G : public eng::Behaviour<G> {
   bool astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water);
 
   // Level loading (game/flow/G_level_loading.cpp).
-  void load_level(const std::string& NAME);
-  void load_level_go(const std::string& NAME);
+  void load_level(const std::string& level_name);
+  void load_level_go(const std::string& level_name);
   void prepare_level();
   void build_grid();
   void clear_level();
@@ -406,10 +406,10 @@ class G : public eng::Behaviour<G> {
 
   // The hero's items and attacks (game/flow/G_items.cpp).
   // Selects the item of that name unless a turn is playing (the HUD's item buttons).
-  void select_hero_item_if_no_ev(const std::string& NAME);
-  void select_hero_item(const std::string& NAME);
-  // Selects item I with its sound and a wobble of the hero.
-  void select_hero_item(int I);
+  void select_hero_item_if_no_ev(const std::string& item);
+  void select_hero_item(const std::string& item);
+  // Selects the item of that HUD slot with its sound and a wobble of the hero.
+  void select_hero_item(int slot);
   // Makes IT the current item and shows its aim when no turn is playing.
   void set_hero_item(int IT);
   // Selects the next usable item stepping by `to` (+1 or -1), wrapping around.

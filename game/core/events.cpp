@@ -24,11 +24,11 @@ void events::queue_record(record rec, bool first) {
     EVS.push_back(std::move(rec));
 }
 
-void events::add_EV(const std::string& EVstr, bool first) { add_EV(EVstr, first, nullptr); }
+void events::add_EV(const std::string& name, bool first) { add_EV(name, first, nullptr); }
 
-void events::add_EV(const std::string& EVstr, bool first, eng::Ref<ene> E) {
-  auto rec = new_record(EVstr);
-  if (EVstr == "EV_check_hiden_ene") rec->phase = -0.5f;
+void events::add_EV(const std::string& name, bool first, eng::Ref<ene> E) {
+  auto rec = new_record(name);
+  if (name == "EV_check_hiden_ene") rec->phase = -0.5f;
   rec->E = std::move(E);
   queue_record(std::move(rec), first);
 }
@@ -46,8 +46,8 @@ void events::next_EV() {
   EVS.erase(EVS.begin());
 }
 
-bool events::EV_exist(const std::string& STE) const {
-  return std::any_of(EVS.begin(), EVS.end(), [&](const record& r) { return r->name == STE; });
+bool events::EV_exist(const std::string& name) const {
+  return std::any_of(EVS.begin(), EVS.end(), [&](const record& r) { return r->name == name; });
 }
 
 void events::Insert_after(record rec, const std::string& after) {

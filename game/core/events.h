@@ -61,15 +61,15 @@ class events : public eng::Behaviour<events> {
   // A mine exploded this turn: show aims and end the AI again after the next slide.
   bool after_mines_check_aims = false;
 
-  // Creates an event named EVstr; "EV_check_hiden_ene" starts half a second
+  // Creates an event of that name; "EV_check_hiden_ene" starts half a second
   // late. `first` puts it right behind the running event, else at the end.
-  void add_EV(const std::string& EVstr, bool first);
+  void add_EV(const std::string& name, bool first);
   // The same, about the enemy E.
-  void add_EV(const std::string& EVstr, bool first, eng::Ref<ene> E);
+  void add_EV(const std::string& name, bool first, eng::Ref<ene> E);
   // Ends the running event and lets the run go on this frame.
   void next_EV();
   // True when an event of that name is queued, the running one included.
-  bool EV_exist(const std::string& STE) const;
+  bool EV_exist(const std::string& name) const;
   // Puts `rec` right behind the first queued event named `after`; without one
   // the record is dropped.
   void Insert_after(record rec, const std::string& after);

@@ -19,23 +19,23 @@
 
 namespace grimstep {
 
-void G::select_hero_item_if_no_ev(const std::string& NAME) {
-  if (EV && EV->EVS.empty()) select_hero_item(NAME);
+void G::select_hero_item_if_no_ev(const std::string& item) {
+  if (EV && EV->EVS.empty()) select_hero_item(item);
 }
 
-void G::select_hero_item(const std::string& NAME) {
+void G::select_hero_item(const std::string& item) {
   const hero* h = level.heroS.get();
-  if (const std::optional<hero_item> which = item_named(NAME); h && which)
+  if (const std::optional<hero_item> which = item_named(item); h && which)
     select_hero_item(h->item_index(*which));
 }
 
-void G::select_hero_item(int I) {
+void G::select_hero_item(int slot) {
   hero* h = level.heroS.get();
-  if (!h || I < 0 || I >= static_cast<int>(h->items.size())) return;
-  signals().item_selected.emit(I);
-  const std::string& sound = h->items[I].select_sound;
+  if (!h || slot < 0 || slot >= static_cast<int>(h->items.size())) return;
+  signals().item_selected.emit(slot);
+  const std::string& sound = h->items[slot].select_sound;
   if (!sound.empty()) play_sound(sound, false, false);
-  set_hero_item(I);
+  set_hero_item(slot);
   if (obj* body = h->OBJ.get()) body->switch_stretch = 1;
 }
 

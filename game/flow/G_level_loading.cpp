@@ -116,21 +116,21 @@ void G::on_start() {
   if (PL) PL->prepare_daily();
 }
 
-void G::load_level(const std::string& NAME) {
-  signals().level_load_started.emit(NAME);
-  if (!NAME.empty()) play_sound("copter_start", true, false);
+void G::load_level(const std::string& level_name) {
+  signals().level_load_started.emit(level_name);
+  if (!level_name.empty()) play_sound("copter_start", true, false);
   if (!EV) return;
   const bool first_start = PL && PL->start_from_first_lvl;
   EV->EVS.clear();
   if (!first_start) EV->add_EV("EV_fade_on", false);
-  EV->add_EV_load_level(NAME);
+  EV->add_EV_load_level(level_name);
   if (first_start) EV->add_EV("EV_fade_off", false);
 }
 
-void G::load_level_go(const std::string& NAME) {
-  if (NAME == kEmptySlot) return;
+void G::load_level_go(const std::string& level_name) {
+  if (level_name == kEmptySlot) return;
   // An empty name reloads the current level and keeps its checkpoint.
-  if (!NAME.empty() && PL) PL->clear_local();
+  if (!level_name.empty() && PL) PL->clear_local();
   hide_share_objs();
   if (EV) EV->EVS.clear();
   level.OBJS.clear();
@@ -140,7 +140,7 @@ void G::load_level_go(const std::string& NAME) {
   // while the previous one is still being prepared must not leave that
   // scene standing beside the new one.
   world().unload_scene(level.name);
-  if (!NAME.empty()) level.name = NAME;
+  if (!level_name.empty()) level.name = level_name;
   if (PL && PL->start_from_first_lvl) {
     level.name = kFirstLevel;
     PL->start_from_first_lvl = false;

@@ -99,7 +99,7 @@ void player::reflect(eng::Reflector<player>& r) {
       .field("saved_npc", &player::saved_npc)
       .field("saved_npc_count", &player::saved_npc_count)
       .field("daily_ability_info_open", &player::daily_ability_info_open)
-      .field("_FirstDailyDate", &player::_FirstDailyDate)
+      .field("_FirstDailyDate", &player::first_daily_date)
       .method("set_checkpoint", &player::set_checkpoint)
       .method("add_checkpoint", &player::add_checkpoint)
       .method("substract_checkpoint_cost", &player::substract_checkpoint_cost)

@@ -77,7 +77,7 @@ class player : public eng::Behaviour<player> {
   std::vector<_global_progress> saved_npc;           // per level: the best rescue count
   int saved_npc_count = 0;  // rescued victims of the current episode
   bool daily_ability_info_open = false;
-  std::string _FirstDailyDate = "01/23/2017";
+  std::string first_daily_date = "01/23/2017";
   eng::DateTime FirstDailyDate{2017, 1, 23};  // the earliest playable daily
   eng::DateTime CurDate;                       // the date whose daily is selected
   eng::DateTime today;                         // the calendar day the game last saw
@@ -148,10 +148,10 @@ class player : public eng::Behaviour<player> {
 
   // Episodes and the coin screen (player_episodes.cpp).
   static void reflect_episodes(eng::Reflector<player>& r);
-  // Shows episode TO (kept within the episodes) in the level select.
-  void set_cur_levels_group(int TO);
-  // Steps the shown episode by TO (the previous and next arrows).
-  void change_cur_levels_group(int TO);
+  // Shows that episode (kept within the episodes) in the level select.
+  void set_cur_levels_group(int episode);
+  // Steps the shown episode by `steps` (the previous and next arrows).
+  void change_cur_levels_group(int steps);
   // Back to the character select when the coins now cover the character shown there.
   void check_add_coin_back_to_shop();
 

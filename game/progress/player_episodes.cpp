@@ -16,14 +16,14 @@ void player::reflect_episodes(eng::Reflector<player>& r) {
       .method("check_add_coin_back_to_shop", &player::check_add_coin_back_to_shop);
 }
 
-void player::set_cur_levels_group(int TO) {
+void player::set_cur_levels_group(int episode) {
   // Kept on a real episode: an arrow pressed past either end stays put.
   const int last = G::GAME ? static_cast<int>(G::GAME->levels_group.size()) - 1 : 0;
-  cur_levels_group = std::clamp(TO, 0, std::max(last, 0));
+  cur_levels_group = std::clamp(episode, 0, std::max(last, 0));
   signals().episode_changed.emit();
 }
 
-void player::change_cur_levels_group(int TO) { set_cur_levels_group(cur_levels_group + TO); }
+void player::change_cur_levels_group(int steps) { set_cur_levels_group(cur_levels_group + steps); }
 
 void player::check_add_coin_back_to_shop() { signals().back_to_shop_asked.emit(); }
 

@@ -58,7 +58,7 @@ class save_load : public eng::Behaviour<save_load> {
   void save_bool(const std::string& Pname, bool prop);
   bool load_bool(const std::string& Pname) const;
   static int bool2int(bool B) { return B ? 1 : 0; }
-  static bool int2bool(int I) { return I != 0; }
+  static bool int2bool(int value) { return value != 0; }
 
   // The stored form of the coin balance under "total", from the in-memory
   // (offset) value, and back.

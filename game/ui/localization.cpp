@@ -41,8 +41,8 @@ void localization::reflect(eng::Reflector<localization>& r) {
       .method("update_texts", &localization::update_texts);
 }
 
-const std::string& localization::table(int I) const {
-  const size_t i = static_cast<size_t>(I);
+const std::string& localization::table(int index) const {
+  const size_t i = static_cast<size_t>(index);
   if (table_cache_.size() != all.size()) {
     table_cache_.assign(all.size(), "");
     table_read_.assign(all.size(), false);
@@ -68,9 +68,9 @@ const std::string& localization::table(int I) const {
 
 std::string localization::find_string(const std::string& ID) const { return find_in_table(text, ID); }
 
-std::string localization::find_string_in_lang(const std::string& ID, int I) const {
-  if (I < 0 || I >= table_count()) return missing_text(ID);
-  return find_in_table(split_table_lines(table(I)), ID);
+std::string localization::find_string_in_lang(const std::string& ID, int language) const {
+  if (language < 0 || language >= table_count()) return missing_text(ID);
+  return find_in_table(split_table_lines(table(language)), ID);
 }
 
 void localization::set_lang() {

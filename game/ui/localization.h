@@ -38,8 +38,8 @@ class localization : public eng::Behaviour<localization> {
 
   // The text of ID in the loaded language, or "$" + ID.
   std::string find_string(const std::string& ID) const;
-  // The text of ID in language I; "$" + ID when there is no such language.
-  std::string find_string_in_lang(const std::string& ID, int I) const;
+  // The text of ID in the language of that index; "$" + ID when there is no such language.
+  std::string find_string_in_lang(const std::string& ID, int language) const;
   // Loads the table of selected_lang into `text`.
   void set_lang();
   // Selects language N, re-texts the widgets and stores the choice.
@@ -60,8 +60,8 @@ class localization : public eng::Behaviour<localization> {
 
  private:
   int table_count() const { return static_cast<int>(all.size()); }
-  // The whole text of table I, read from the content folder once.
-  const std::string& table(int I) const;
+  // The whole text of the table of that index, read from the content folder once.
+  const std::string& table(int index) const;
 
   mutable std::vector<std::string> table_cache_;
   mutable std::vector<bool> table_read_;
