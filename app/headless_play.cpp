@@ -102,7 +102,7 @@ class Play {
 
   bool level_started() const {
     const G* game = G::GAME;
-    return idle() && game->level.lvl && game->level.name == options_.level;
+    return idle() && game->cur_level.lvl && game->cur_level.name == options_.level;
   }
 
   std::string queue_text() const {

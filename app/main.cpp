@@ -37,7 +37,7 @@ constexpr int kScreenshotHeight = 720;
 void show_board_to_front_end() {
   front::set_board_finder([](eng::World&) -> std::optional<front::BoardArea> {
     const grimstep::G* game = grimstep::G::GAME;
-    if (!game || !game->level.lvl || game->level.grid.empty()) return std::nullopt;
+    if (!game || !game->cur_level.lvl || game->cur_level.grid.empty()) return std::nullopt;
     return front::BoardArea{{0, 0, 0}, game->grid_width(), game->grid_depth()};
   });
 }

@@ -35,8 +35,8 @@ Json item_of(const grimstep::hero::_item& item) {
 }
 
 Json hero_of(const G& game) {
-  const grimstep::obj* o = game.level.heroO.get();
-  const grimstep::hero* h = game.level.heroS.get();
+  const grimstep::obj* o = game.cur_level.heroO.get();
+  const grimstep::hero* h = game.cur_level.heroS.get();
   if (!o || !h) return nullptr;
   Json items = Json::array();
   for (const auto& item : h->items) items.push_back(item_of(item));
@@ -47,14 +47,14 @@ Json hero_of(const G& game) {
 // the chain's.
 Json followers_of(const G& game) {
   Json cells = Json::array();
-  if (const grimstep::hero* h = game.level.heroS.get())
+  if (const grimstep::hero* h = game.cur_level.heroS.get())
     for (const auto& follower : h->victims)
       if (follower) cells.push_back(cell_of(*follower->object()));
   return cells;
 }
 
 Json cur_item_of(const G& game) {
-  const grimstep::hero* h = game.level.heroS.get();
+  const grimstep::hero* h = game.cur_level.heroS.get();
   return h ? Json(h->cur_item) : Json(nullptr);
 }
 
@@ -135,7 +135,7 @@ std::string layout(const Json& dump) {
 std::string state_dump_json(eng::World& world) {
   const G* game = G::GAME;
   Json dump = {
-      {"level", game ? game->level.name : ""},
+      {"level", game ? game->cur_level.name : ""},
       {"frames", world.time().frame},
       {"turns", game ? game->turns_started : 0},
       {"ui_group", G::NUI ? G::NUI->cur_group : ""},

@@ -58,7 +58,7 @@ class TurnBoard {
     world.step(kFrame);  // the game starts in the main menu
 
     game->resize_grid(kSide, kSide);
-    game->level.lvl = add<level>("lvl");
+    game->cur_level.lvl = add<level>("lvl");
     eng::Random layout;
     layout.seed(7);
     for (int placed = 0; placed < kObjects;) {
@@ -69,9 +69,9 @@ class TurnBoard {
     }
     obj* body = place("hero", {20, 0, kRow}, true);
     body->npc = 1;
-    game->level.heroO = body;
-    game->level.heroS = body->object()->add_component<hero>();
-    game->level.heroT = body->object();
+    game->cur_level.heroO = body;
+    game->cur_level.heroS = body->object()->add_component<hero>();
+    game->cur_level.heroT = body->object();
     ui->show_group("game_level");
     cam_root->set_position(body->Vto);
     world.step(kFrame);
@@ -83,7 +83,7 @@ class TurnBoard {
   // cells beside it.
   void add_chasers(int count) {
     aim* marker = chaser_aim();
-    const Vec3 hero_cell = game->level.heroO->Vto;
+    const Vec3 hero_cell = game->cur_level.heroO->Vto;
     eng::Random layout;
     layout.seed(11);
     while (static_cast<int>(chasers_.size()) < count) {
@@ -112,7 +112,7 @@ class TurnBoard {
       game->grid_remove_obj(ch.body->Vto, ch.body);
       ch.body->pos2(ch.start);
       ch.enemy->alarmed = ene::kAlarmTurns;
-      ch.enemy->target = game->level.heroT;
+      ch.enemy->target = game->cur_level.heroT;
       ch.enemy->wait_attak = false;
     }
   }
@@ -190,7 +190,7 @@ void BM_WholeTurnOn40x40With300Objects(benchmark::State& state) {
     board.play_turn(right ? "move_right" : "move_left");
     right = !right;
   }
-  if (board.game->level.heroO->Vfrom.z != TurnBoard::kRow) state.SkipWithError("the hero left its row");
+  if (board.game->cur_level.heroO->Vfrom.z != TurnBoard::kRow) state.SkipWithError("the hero left its row");
 }
 BENCHMARK(BM_WholeTurnOn40x40With300Objects)->Unit(benchmark::kMicrosecond);
 
@@ -207,7 +207,7 @@ void BM_WholeTurnWith30EnemiesHunting(benchmark::State& state) {
     right = !right;
     moved = board.chasers_moved();
   }
-  if (board.game->level.heroO->Vfrom.z != TurnBoard::kRow) state.SkipWithError("the hero left its row");
+  if (board.game->cur_level.heroO->Vfrom.z != TurnBoard::kRow) state.SkipWithError("the hero left its row");
   state.counters["enemies_moved"] = moved;
 }
 BENCHMARK(BM_WholeTurnWith30EnemiesHunting)->Unit(benchmark::kMicrosecond);

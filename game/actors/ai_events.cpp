@@ -28,7 +28,7 @@ void EV_AI_start(events& ev) {
     ev.next_EV();
     return;
   }
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   for (const eng::Ref<obj>& o : lv.OBJS)
     if (o) o->skip_dmg = false;
   if (hero* h = lv.heroS.get()) {
@@ -53,7 +53,7 @@ void EV_AI_end(events& ev) {
     ev.next_EV();
     return;
   }
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   if (hero* h = lv.heroS.get()) h->end_phase();
   // Copies of the lists throughout: a phase may add to or remove from them.
   const std::vector<eng::Ref<obj>> objects = lv.OBJS;

@@ -58,13 +58,13 @@ void aim::reflect(eng::Reflector<aim>& r) {
 
 bool aim::reloading() const {
   if (npc <= 0 || !G::GAME) return false;
-  const hero* h = G::GAME->level.heroS.get();
+  const hero* h = G::GAME->cur_level.heroS.get();
   const hero::_item* it = h ? h->current_item() : nullptr;
   return it && it->count <= 0;
 }
 
 void aim::restart() {
-  if (G::GAME) add_once(G::GAME->level.AIMS, this);
+  if (G::GAME) add_once(G::GAME->cur_level.AIMS, this);
   restart_fade();
 }
 
@@ -223,7 +223,7 @@ const aim::_chain_part* aim::part_of(const eng::Object* hit) const {
 }
 
 void EV_show_aims(events& ev) {
-  const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
+  const hero* h = G::GAME ? G::GAME->cur_level.heroS.get() : nullptr;
   if (const hero::_item* it = h ? h->current_item() : nullptr; it && it->AIM && it->enable)
     it->AIM->show_aim();
   ev.next_EV();

@@ -96,7 +96,7 @@ void dynamite::check_timer() {
   if (body) body->life = 0;
   if (G::EV) {
     G::EV->add_EV_check_npc_lifes(false);
-    if (game && game->level.XEV_HIDERS) G::EV->add_EV("EV_check_hiders", false);
+    if (game && game->cur_level.XEV_HIDERS) G::EV->add_EV("EV_check_hiders", false);
   }
   if (game) game->play_sound_pitch("mine_timer", kLastTickPitch);
 }

@@ -107,7 +107,7 @@ bool ene::far_from_camera() const {
 void ene::on_start() {
   G* game = G::GAME;
   if (!game) return;
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   add_once(lv.ENES, this);
   OBJ = object()->get_component<obj>();
   if (OBJ) OBJ->is_ene = this;
@@ -142,11 +142,11 @@ void ene::on_destroy() {
   const bool dead = body && body->life <= 0;
   if (cinematic && dead && G::EV && !G::EV->EV_exist("EV_end_cinematic")) G::EV->add_EV_end_cinematic(this);
   if (dead) game->add_effect(dead_trail, object()->position() - kTrailDepth, 1);
-  remove_from(game->level.ENES, this);
+  remove_from(game->cur_level.ENES, this);
   // The copy goes with its enemy, or it would go on marking cells around
   // an enemy that is no more.
   if (AIM && AIM->object() && !AIM->object()->is_template()) {
-    remove_from(game->level.AIMS, AIM.get());
+    remove_from(game->cur_level.AIMS, AIM.get());
     world().destroy(AIM->object());
   }
 }
@@ -160,7 +160,7 @@ void ene::start_phase() {
   obj* body = OBJ.get();
   if (!game || !body) return;
   skip_end_phase = far_from_camera();
-  const hero* h = game->level.heroS.get();
+  const hero* h = game->cur_level.heroS.get();
   const bool hero_broke_door = h && h->hit_door;
   if (skip_end_phase || body->skip_this_AI) return;
   if (show_after.empty() && isboss) signals().boss_turn_started.emit(*isboss);
@@ -270,7 +270,7 @@ void ene::check_alarm() {
     if (alarmed <= 0) target = nullptr;
   }
   const eng::Vec3 here = object()->position();
-  for (const eng::Ref<obj>& ref : game->level.ENE_TARGETS) {
+  for (const eng::Ref<obj>& ref : game->cur_level.ENE_TARGETS) {
     obj* candidate = ref.get();
     if (!candidate) continue;
     bool chosen = false;
@@ -347,7 +347,7 @@ void ene::veloc_anim() {
 
 void zero_life_of_non_boss_enemies() {
   if (!G::GAME) return;
-  for (const eng::Ref<ene>& e : G::GAME->level.ENES)
+  for (const eng::Ref<ene>& e : G::GAME->cur_level.ENES)
     if (e && !e->isboss && e->OBJ) e->OBJ->life = 0;
 }
 

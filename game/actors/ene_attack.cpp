@@ -70,7 +70,7 @@ void knock_back(G& game, const Strike& s, obj& target) {
 void hit(G& game, const Strike& s, obj& target) {
   if (s.attacker.bang_attak) {
     s.ev.add_EV_bang(s.body.Vto, true);
-    if (game.level.XEV_HIDERS) s.ev.add_EV("EV_check_hiders", false);
+    if (game.cur_level.XEV_HIDERS) s.ev.add_EV("EV_check_hiders", false);
     return;
   }
   s.attacker.set_frame(s.attacker.anim.stay);

@@ -30,7 +30,7 @@ constexpr float kBlastShake = 0.5f;
 
 // Every blast centre is reported to the second boss, which falls when hit.
 void report_to_boss2(G& game, eng::Vec3 pos) {
-  const level* script = game.level.lvl.get();
+  const level* script = game.cur_level.lvl.get();
   if (script && script->BOSS2) signals().boss_blast.emit(*script->BOSS2, pos);
 }
 
@@ -140,7 +140,7 @@ void EV_bangs_on_death(events& ev) {
 
   // Poison explosives are left to the life check.
   std::vector<obj*> dead;
-  for (const eng::Ref<obj>& ref : game->level.OBJS)
+  for (const eng::Ref<obj>& ref : game->cur_level.OBJS)
     if (obj* o = ref.get(); o && o->life_enable && o->life <= 0 && o->bang_on_death && !o->eye_poison)
       dead.push_back(o);
   if (!dead.empty()) game->play_sound("bang", false, true);
@@ -172,7 +172,7 @@ void EV_check_burning(events& ev) {
     ev.next_EV();
     return;
   }
-  const std::vector<eng::Ref<obj>>& explosives = game->level.ALL_BNG_ON_DEATH;
+  const std::vector<eng::Ref<obj>>& explosives = game->cur_level.ALL_BNG_ON_DEATH;
   for (const eng::Ref<obj>& ref : explosives) {
     obj* o = ref.get();
     if (!o || !o->burning) continue;

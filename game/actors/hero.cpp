@@ -222,7 +222,7 @@ void hero::update_indicators() {
 
 void hero::on_create() {
   door_broken_ = signals().hero_door_broken.subscribe([this] {
-    if (G::GAME && G::GAME->level.heroS == this) hit_door = true;
+    if (G::GAME && G::GAME->cur_level.heroS == this) hit_door = true;
   });
 }
 
@@ -231,7 +231,7 @@ void hero::on_start() {
   start_finished = true;
   G* game = G::GAME;
   if (AUV_jet) AUV_jet->object()->set_active(false);
-  if (game && !game->level.lvl) game->level.lvl = world().find_first<level>();
+  if (game && !game->cur_level.lvl) game->cur_level.lvl = world().find_first<level>();
   if (const G::_chars* c =
           skin && game ? game->character(ask_number(signals().character_asked)) : nullptr)
     if (!c->skin.empty()) skin->set_material(c->skin);
@@ -257,7 +257,7 @@ void hero::copy_aim(_item& it) {
   if (!own) return;
   own->npc = 1;
   own->root = object();
-  if (G::GAME) add_once(G::GAME->level.AIMS, own);
+  if (G::GAME) add_once(G::GAME->cur_level.AIMS, own);
 }
 
 void hero::link_hud_texts(_item& it) {
@@ -269,7 +269,7 @@ void hero::link_hud_texts(_item& it) {
 
 void hero::stock_items() {
   const G* game = G::GAME;
-  if (game && game->level.lvl && game->level.lvl->is_daily) {
+  if (game && game->cur_level.lvl && game->cur_level.lvl->is_daily) {
     const G::_chars* found = game->character(ask_number(signals().character_asked));
     if (!found) return;
     const G::_chars& c = *found;

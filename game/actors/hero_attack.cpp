@@ -187,7 +187,7 @@ void face(obj& body, eng::Vec3 at) {
 
 void EV_hero_attak(events& ev) {
   G* game = G::GAME;
-  hero* h = game ? game->level.heroS.get() : nullptr;
+  hero* h = game ? game->cur_level.heroS.get() : nullptr;
   obj* body = h ? h->OBJ.get() : nullptr;
   hero::_item* it = h ? h->current_item() : nullptr;
   if (!body || !it) {
@@ -211,7 +211,7 @@ void EV_hero_attak(events& ev) {
 
 void hero_jetpack_attack(events& ev) {
   G* game = G::GAME;
-  hero* h = game ? game->level.heroS.get() : nullptr;
+  hero* h = game ? game->cur_level.heroS.get() : nullptr;
   obj* body = h ? h->OBJ.get() : nullptr;
   if (!body) return;
   game->play_sound("wall_break", false, true);

@@ -33,7 +33,7 @@ void hider::on_start() {
   eng::drop_gone(targets);
   if (root) root->set_active(false);
   // A cover without targets stays for good: no check ever removes it.
-  if (!targets.empty() && G::GAME) add_once(G::GAME->level.HIDERS, this);
+  if (!targets.empty() && G::GAME) add_once(G::GAME->cur_level.HIDERS, this);
 }
 
 void hider::check_targets() {
@@ -70,7 +70,7 @@ void hider::on_update() {
 
 void hider::on_destroy() {
   if (!G::GAME) return;
-  remove_from(G::GAME->level.HIDERS, this);
+  remove_from(G::GAME->cur_level.HIDERS, this);
   G::GAME->check_XEV_HIDERS();
 }
 

@@ -35,7 +35,7 @@ void queue_blast(G& game, events& ev, const obj& o) {
   const eng::Vec3 at = o.object()->position();
   if (o.eye_poison) {
     ev.add_EV_eye_poison(at, true);
-    if (!game.level.heroS) ev.add_EV("EV_check_ENES_EYE", false);
+    if (!game.cur_level.heroS) ev.add_EV("EV_check_ENES_EYE", false);
   } else {
     ev.add_EV_bang(at, true);
   }
@@ -45,7 +45,7 @@ void queue_blast(G& game, events& ev, const obj& o) {
 // do not explode, in the last pass those that do.
 void removal_pass(G& game, events& ev, bool last) {
   bool wall_fell = false;
-  const std::vector<eng::Ref<obj>> objects = game.level.OBJS;  // removals change the list
+  const std::vector<eng::Ref<obj>> objects = game.cur_level.OBJS;  // removals change the list
   for (const eng::Ref<obj>& ref : objects) {
     obj* o = ref.get();
     if (!o || !dead(*o) || o->object()->destroy_pending() || o->bang_on_death != last) continue;
@@ -55,7 +55,7 @@ void removal_pass(G& game, events& ev, bool last) {
   }
   if (!wall_fell) return;
   game.play_sound("wall_break", true, true);
-  if (ev.after_mines_check_hiders && game.level.XEV_HIDERS && !ev.EV_exist("EV_check_hiders")) {
+  if (ev.after_mines_check_hiders && game.cur_level.XEV_HIDERS && !ev.EV_exist("EV_check_hiders")) {
     ev.add_EV("EV_check_hiders", true);
     ev.after_mines_check_hiders = false;
   }
@@ -71,7 +71,7 @@ void EV_check_npc_lifes(events& ev) {
     return;
   }
   if (rec.phase == 0 &&
-      std::none_of(game->level.OBJS.begin(), game->level.OBJS.end(),
+      std::none_of(game->cur_level.OBJS.begin(), game->cur_level.OBJS.end(),
                    [](const eng::Ref<obj>& o) { return o && dead(*o); })) {
     ev.next_EV();
     return;

@@ -48,21 +48,21 @@ void victim::reflect(eng::Reflector<victim>& r) {
 
 void victim::on_create() {
   OBJ = object()->get_component<obj>();
-  if (G::GAME) add_once(G::GAME->level.VICTIMS, this);
+  if (G::GAME) add_once(G::GAME->cur_level.VICTIMS, this);
 }
 
 void victim::on_destroy() {
   if (!G::GAME) return;
   const obj* body = OBJ.get();
   if (body && body->life <= 0) signals().victim_died.emit(body->Vstart);
-  remove_from(G::GAME->level.VICTIMS, this);
+  remove_from(G::GAME->cur_level.VICTIMS, this);
 }
 
 obj* victim::leader() const {
-  const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
+  const hero* h = G::GAME ? G::GAME->cur_level.heroS.get() : nullptr;
   if (!h) return nullptr;
   for (size_t i = 0; i < h->victims.size(); ++i)
-    if (h->victims[i].get() == OBJ.get()) return i == 0 ? G::GAME->level.heroO.get() : h->victims[i - 1].get();
+    if (h->victims[i].get() == OBJ.get()) return i == 0 ? G::GAME->cur_level.heroO.get() : h->victims[i - 1].get();
   return nullptr;
 }
 
@@ -93,7 +93,7 @@ void victim::end_phase() {
   G* game = G::GAME;
   obj* body = OBJ.get();
   if (!game || !body || find_hero) return;
-  hero* h = game->level.heroS.get();
+  hero* h = game->cur_level.heroS.get();
   eng::Object* hero_node = h ? h->object() : nullptr;
   if (!hero_node) return;
   const eng::Vec3 here = object()->position();

@@ -31,7 +31,7 @@ void EV_check_hiders(events& ev) {
   }
   const events::record rec = ev.EV;
   // A copy: a hider that vanishes leaves the list.
-  const std::vector<eng::Ref<hider>> hiders = game->level.HIDERS;
+  const std::vector<eng::Ref<hider>> hiders = game->cur_level.HIDERS;
   for (const eng::Ref<hider>& h : hiders) {
     if (!h) continue;
     const bool was_hiding = h->hide;
@@ -44,7 +44,7 @@ void EV_check_hiders(events& ev) {
   }
   rec->phase += ev.world().time().delta;
   if (rec->phase <= kFadeSeen) return;
-  const std::vector<eng::Ref<ene>> enemies = game->level.ENES;
+  const std::vector<eng::Ref<ene>> enemies = game->cur_level.ENES;
   for (const eng::Ref<ene>& e : enemies)
     if (e) e->after_hider();
   ev.next_EV();
@@ -57,7 +57,7 @@ void EV_all_victim_allert(events& ev) {
     return;
   }
   bool any = false;
-  for (const eng::Ref<obj>& ref : game->level.ENE_TARGETS) {
+  for (const eng::Ref<obj>& ref : game->cur_level.ENE_TARGETS) {
     obj* o = ref.get();
     if (!o || (o->name != kind::victim && o->name != kind::fake_victim)) continue;
     game->add_effect("blue_alarm", o->object()->position() + kAlarmMark, 1);

@@ -40,7 +40,7 @@ void Fobj::on_start() {
 void Fobj::register_in_level() {
   G* game = G::GAME;
   if (!game) return;
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   if (name == kind::broken_place) {
     lv.BROKEN_PLACE.emplace_back(this);
   } else if (name == kind::battery_place) {
@@ -90,7 +90,7 @@ void Fobj::on_update() {
 void Fobj::on_destroy() {
   G* game = G::GAME;
   if (!game) return;
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   if (name == kind::burning_place) {
     remove_from(lv.BURNING_PLACE, this);
     game->check_XEV_BURNING_PLACE();

@@ -169,7 +169,7 @@ eng::Vec3 G::grid_pos(eng::Vec3 pos) {
 
 G::_grid* G::cell(eng::Vec3 pos) {
   if (out_of_world(pos)) return nullptr;
-  return &level.grid[cell_coord(pos.x)][cell_coord(pos.z)];
+  return &cur_level.grid[cell_coord(pos.x)][cell_coord(pos.z)];
 }
 
 bool G::out_of_world(eng::Vec3 pos) const {
@@ -182,11 +182,11 @@ bool G::out_of_world(eng::Vec3 pos) const {
 }
 
 void G::resize_grid(int width, int depth) {
-  level.grid.assign(std::max(width, 0), std::vector<_grid>(std::max(depth, 0)));
+  cur_level.grid.assign(std::max(width, 0), std::vector<_grid>(std::max(depth, 0)));
   for (int x = 0; x < grid_width(); ++x)
     for (int z = 0; z < grid_depth(); ++z) {
-      level.grid[x][z].X = x;
-      level.grid[x][z].Z = z;
+      cur_level.grid[x][z].X = x;
+      cur_level.grid[x][z].Z = z;
     }
 }
 
@@ -254,7 +254,7 @@ eng::Object* G::find_template(const std::string& name) const {
 }
 
 eng::Object* G::level_node() const {
-  return level.lvl ? level.lvl->object() : nullptr;
+  return cur_level.lvl ? cur_level.lvl->object() : nullptr;
 }
 
 eng::Object* G::add_obj(const std::string& name, eng::Vec3 pos) {
@@ -269,15 +269,15 @@ eng::Object* G::add_obj(const std::string& name, eng::Vec3 pos) {
   return copy;
 }
 
-std::string G::main_lvlname() const { return without(without(level.name, "_road"), "_end"); }
+std::string G::main_lvlname() const { return without(without(cur_level.name, "_road"), "_end"); }
 
 void G::reset_random() { world().random().seed(world().clock().now().ticks()); }
 
-void G::check_XEV_MINES() { level.XEV_MINES = !level.MINES.empty(); }
-void G::check_XEV_HIDERS() { level.XEV_HIDERS = !level.HIDERS.empty(); }
-void G::check_XEV_TRIGGERS() { level.XEV_TRIGGERS = !level.TRIGGERS.empty(); }
-void G::check_XEV_BURNING_PLACE() { level.XEV_BURNING_PLACE = !level.BURNING_PLACE.empty(); }
-void G::check_XEV_ALL_BNG_ON_DEATH() { level.XEV_ALL_BNG_ON_DEATH = !level.ALL_BNG_ON_DEATH.empty(); }
+void G::check_XEV_MINES() { cur_level.XEV_MINES = !cur_level.MINES.empty(); }
+void G::check_XEV_HIDERS() { cur_level.XEV_HIDERS = !cur_level.HIDERS.empty(); }
+void G::check_XEV_TRIGGERS() { cur_level.XEV_TRIGGERS = !cur_level.TRIGGERS.empty(); }
+void G::check_XEV_BURNING_PLACE() { cur_level.XEV_BURNING_PLACE = !cur_level.BURNING_PLACE.empty(); }
+void G::check_XEV_ALL_BNG_ON_DEATH() { cur_level.XEV_ALL_BNG_ON_DEATH = !cur_level.ALL_BNG_ON_DEATH.empty(); }
 
 void G::check_XEV() {
   check_XEV_MINES();

@@ -263,7 +263,7 @@ class G : public eng::Behaviour<G> {
   eng::Ref<eng::Object> effects_pool;  // its children carry the effect emitters
   std::vector<eng::Ref<eng::ParticleEmitter>> effects;
   _curves curves;
-  _level level;
+  _level cur_level;
   std::vector<eng::Ref<color_theme>> color_themes;
   eng::Ref<eng::Object> weatherFX;
   std::vector<_chars> CHARS;
@@ -324,8 +324,8 @@ class G : public eng::Behaviour<G> {
   bool out_of_world(eng::Vec3 pos) const;
   // The cell of pos, or nullptr outside the grid.
   _grid* cell(eng::Vec3 pos);
-  int grid_width() const { return static_cast<int>(level.grid.size()); }
-  int grid_depth() const { return level.grid.empty() ? 0 : static_cast<int>(level.grid[0].size()); }
+  int grid_width() const { return static_cast<int>(cur_level.grid.size()); }
+  int grid_depth() const { return cur_level.grid.empty() ? 0 : static_cast<int>(cur_level.grid[0].size()); }
   // Replaces the grid by width x depth new cells, each knowing its X and Z.
   // Building a level's grid uses it; tests size the grid with it directly.
   void resize_grid(int width, int depth);

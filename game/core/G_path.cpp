@@ -67,7 +67,7 @@ void mark_cells(std::vector<std::vector<G::_grid>>& grid, Blocks blocks) {
 class Waves {
  public:
   explicit Waves(G& game)
-      : grid_(game.level.grid), width_(game.grid_width()), depth_(game.grid_depth()) {}
+      : grid_(game.cur_level.grid), width_(game.grid_width()), depth_(game.grid_depth()) {}
 
   bool inside(CellIndex c) const { return c.x >= 0 && c.x < width_ && c.z >= 0 && c.z < depth_; }
   G::_grid& at(CellIndex c) { return grid_[c.x][c.z]; }
@@ -145,7 +145,7 @@ class Waves {
 }  // namespace
 
 void G::clear_astar() {
-  mark_cells(level.grid, [](const obj& o) { return !o.moveable && !o.hide_from_get_obj; });
+  mark_cells(cur_level.grid, [](const obj& o) { return !o.moveable && !o.hide_from_get_obj; });
 }
 
 eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_teleport) {
@@ -170,7 +170,7 @@ bool G::astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_wate
   _grid* start = cell(Vfrom);
   if (!start) return false;
   // Fixed objects that block sight block, and so does water unless ignored.
-  mark_cells(level.grid, [ignor_water](const obj& o) {
+  mark_cells(cur_level.grid, [ignor_water](const obj& o) {
     return (o.aim_block && !o.moveable && !o.hide_from_get_obj) ||
            (o.name == kind::hole && !ignor_water);
   });

@@ -52,7 +52,7 @@ std::string loaded_level_fault(eng::World& world) {
 }
 
 void leave_unplayable_level(G& game, const std::string& why) {
-  game.world().log().line("level " + game.level.name + " " + why + "; back to the main menu");
+  game.world().log().line("level " + game.cur_level.name + " " + why + "; back to the main menu");
   game.goto_main_menu();
 }
 

@@ -63,7 +63,7 @@ MotionFrame play_motion(events& ev, G& game, bool slide) {
   frame.ended = phase == 1;
 
   // A copy: the animation actions run from here may change the list.
-  const std::vector<eng::Ref<obj>> movers = game.level.OBJS;
+  const std::vector<eng::Ref<obj>> movers = game.cur_level.OBJS;
   for (const eng::Ref<obj>& ref : movers) {
     obj* o = ref.get();
     if (!o || o->Vto == o->Vfrom || (slide && !o->veloced)) continue;
@@ -119,7 +119,7 @@ void EV_velocity(events& ev) {
 
 void events::after_velocity() {
   add_EV("EV_check_gates", true);
-  if (G::GAME && G::GAME->level.XEV_MINES && !EV_exist("EV_check_triggers")) add_EV("EV_check_triggers", false);
+  if (G::GAME && G::GAME->cur_level.XEV_MINES && !EV_exist("EV_check_triggers")) add_EV("EV_check_triggers", false);
   if (after_mines_check_aims) {
     add_EV("EV_show_aims", false);
     add_EV("EV_AI_end", false);

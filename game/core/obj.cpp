@@ -99,7 +99,7 @@ void obj::reflect(eng::Reflector<obj>& r) {
 void obj::add_to_G_OBJS() {
   if (!G::GAME) return;
   if (velocable || moveable || npc != 0 || life_enable || burnable || is_airdrop)
-    add_once(G::GAME->level.OBJS, this);
+    add_once(G::GAME->cur_level.OBJS, this);
 }
 
 void obj::pos2(eng::Vec3 POS) {
@@ -138,7 +138,7 @@ void obj::tint_hit_meshs(eng::Color c) {
 void obj::on_create() {
   G* game = G::GAME;
   if (!game) return;
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   lv.ALL_OBJS.emplace_back(this);
   if (bang_on_death && life_enable) {
     lv.ALL_BNG_ON_DEATH.emplace_back(this);
@@ -210,7 +210,7 @@ void obj::on_late_update() {
 void obj::on_destroy() {
   G* game = G::GAME;
   if (!game) return;
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   const eng::Vec3 here = object()->position();
   const bool dead = life <= 0;
   if (dead && !dead_trail.empty()) {

@@ -30,7 +30,7 @@ constexpr float kCameraHeight = 25;
 // True while something else has the camera: cinematic mode, an event that
 // holds it, or the daily's finish screen.
 bool camera_held(const G& game) {
-  if (game.level.cinematic_mod) return true;
+  if (game.cur_level.cinematic_mod) return true;
   if (G::EV && !G::EV->EVS.empty() && G::EV->EVS.front()->hold_cam) return true;
   return G::NUI && G::NUI->cur_group == "fin_daily_screen";
 }
@@ -40,8 +40,8 @@ bool camera_held(const G& game) {
 void G::on_late_update() {
   const float dt = world().time().delta;
   if (CamRoot && !camera_held(*this)) {
-    const obj* steered = level.lvl ? level.lvl->controlable_ene.get() : nullptr;
-    if (!steered && level.heroO && level.heroO->life > 0) steered = level.heroO.get();
+    const obj* steered = cur_level.lvl ? cur_level.lvl->controlable_ene.get() : nullptr;
+    if (!steered && cur_level.heroO && cur_level.heroO->life > 0) steered = cur_level.heroO.get();
     if (steered) {
       const eng::Vec3 at = CamRoot->position();
       CamRoot->set_position(eng::lerp(at, steered->Vto, std::min(1.0f, kFollowRate * dt)));

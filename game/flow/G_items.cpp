@@ -24,13 +24,13 @@ void G::select_hero_item_if_no_ev(const std::string& item) {
 }
 
 void G::select_hero_item(const std::string& item) {
-  const hero* h = level.heroS.get();
+  const hero* h = cur_level.heroS.get();
   if (const std::optional<hero_item> which = item_named(item); h && which)
     select_hero_item(h->item_index(*which));
 }
 
 void G::select_hero_item(int slot) {
-  hero* h = level.heroS.get();
+  hero* h = cur_level.heroS.get();
   if (!h || slot < 0 || slot >= static_cast<int>(h->items.size())) return;
   signals().item_selected.emit(slot);
   const std::string& sound = h->items[slot].select_sound;
@@ -40,7 +40,7 @@ void G::select_hero_item(int slot) {
 }
 
 void G::set_hero_item(int IT) {
-  hero* h = level.heroS.get();
+  hero* h = cur_level.heroS.get();
   if (!h) return;
   h->cur_item = IT;
   for (const hero::_item& it : h->items)
@@ -51,7 +51,7 @@ void G::set_hero_item(int IT) {
 }
 
 void G::change_hero_item(int to) {
-  const hero* h = level.heroS.get();
+  const hero* h = cur_level.heroS.get();
   if (!h || h->items.empty()) return;
   const int n = static_cast<int>(h->items.size());
   int i = h->cur_item;
@@ -68,7 +68,7 @@ void G::change_hero_item(int to) {
 void G::start_hero_attak(eng::Vec3 pos) {
   if (!EV) return;
   // The jetpack's turn leaves calm enemies be.
-  if (const hero* h = level.heroS.get())
+  if (const hero* h = cur_level.heroS.get())
     if (const hero::_item* it = h->current_item(); it && it->kind() == hero_item::jetpack)
       skip_AI_start = true;
   EV->add_EV_hero_attak(pos);
@@ -77,15 +77,15 @@ void G::start_hero_attak(eng::Vec3 pos) {
 }
 
 void G::hide_aims() {
-  eng::drop_gone(level.AIMS);
+  eng::drop_gone(cur_level.AIMS);
   // A copy: an aim's start routine lists it again.
-  const std::vector<eng::Ref<aim>> aims = level.AIMS;
+  const std::vector<eng::Ref<aim>> aims = cur_level.AIMS;
   for (const eng::Ref<aim>& a : aims)
     if (a) a->restart();
 }
 
 void G::attack_at_marker(const eng::Object& hit) {
-  const hero* h = level.heroS.get();
+  const hero* h = cur_level.heroS.get();
   const hero::_item* it = h ? h->current_item() : nullptr;
   if (it && it->AIM && it->AIM->part_of(&hit)) start_hero_attak(hit.position());
 }

@@ -43,7 +43,7 @@ namespace grimstep {
 namespace {
 
 constexpr const char* kLevelPrefix = "lvl_";
-// An episode slot holding this name has no level.
+// An episode slot holding this name has no cur_level.
 constexpr const char* kEmptySlot = "null";
 // A requested scene appears in the next frame and its objects start then;
 // preparation waits one frame more. The first turn's checks wait as long
@@ -94,14 +94,14 @@ void G::on_start() {
   if (NUI) NUI->clear_cutscene_holder();
   real_CHARS_Length =
       static_cast<int>(std::count_if(CHARS.begin(), CHARS.end(), [](const _chars& c) { return c.enable_in_store; }));
-  level.lvl = world().find_first<grimstep::level>();
-  if (level.lvl)
+  cur_level.lvl = world().find_first<grimstep::level>();
+  if (cur_level.lvl)
     unload_on_start = true;  // launched with a level scene already loaded
   else if (PL && PL->start_from_first_lvl)
-    level.start_from_menu = false;
+    cur_level.start_from_menu = false;
   if (ed && ed->cursor) world().destroy(ed->cursor.get());
   hide_share_objs();
-  if (level.start_from_menu) {
+  if (cur_level.start_from_menu) {
     if (unload_on_start)
       prepare_level();
     else if (EV)
@@ -133,21 +133,21 @@ void G::load_level_go(const std::string& level_name) {
   if (!level_name.empty() && PL) PL->clear_local();
   hide_share_objs();
   if (EV) EV->EVS.clear();
-  level.OBJS.clear();
-  level.FOBJS.clear();
+  cur_level.OBJS.clear();
+  cur_level.FOBJS.clear();
   set_shown(share_objs.jelly_wave, false);
   // By name rather than only with a prepared script: a load that comes
   // while the previous one is still being prepared must not leave that
   // scene standing beside the new one.
-  world().unload_scene(level.name);
-  if (!level_name.empty()) level.name = level_name;
+  world().unload_scene(cur_level.name);
+  if (!level_name.empty()) cur_level.name = level_name;
   if (PL && PL->start_from_first_lvl) {
-    level.name = kFirstLevel;
+    cur_level.name = kFirstLevel;
     PL->start_from_first_lvl = false;
     if (SL) SL->save_sets();
   }
-  world().log().line("LoadLevelAdditive " + level.name);
-  const bool found = world().load_scene_additive(level.name);
+  world().log().line("LoadLevelAdditive " + cur_level.name);
+  const bool found = world().load_scene_additive(cur_level.name);
   clear_level();
   if (!found) return leave_unplayable_level(*this, "does not exist");
   prepare_level_request = kFramesToPrepare;
@@ -156,23 +156,23 @@ void G::load_level_go(const std::string& level_name) {
 void G::prepare_level() {
   signals().level_preparing.emit();
   if (hud* screen = hud::instance()) screen->hide_tutor_hints();
-  level.lvl = world().find_first<grimstep::level>();
+  cur_level.lvl = world().find_first<grimstep::level>();
   // Nothing loaded yet: the first start asks for its level this way.
-  if (!level.lvl && !world().find_scene(level.name)) return load_level("");
+  if (!cur_level.lvl && !world().find_scene(cur_level.name)) return load_level("");
   if (const std::string fault = loaded_level_fault(world()); !fault.empty())
     return leave_unplayable_level(*this, fault);
-  grimstep::level& script = *level.lvl;
+  grimstep::level& script = *cur_level.lvl;
   if (NUI) NUI->show_group("game_level");
   if (script.is_daily && PL) PL->CurDailyStartDate = world().clock().now();
   signals().level_scene_found.emit(script);
-  level.name = script.object()->scene()->name();
+  cur_level.name = script.object()->scene()->name();
 
   hero* h = world().find_first<hero>();
-  level.heroS = h;
-  level.heroT = h ? h->object() : nullptr;
-  level.heroO = h ? h->object()->get_component<obj>() : nullptr;
+  cur_level.heroS = h;
+  cur_level.heroT = h ? h->object() : nullptr;
+  cur_level.heroO = h ? h->object()->get_component<obj>() : nullptr;
   for (obj* o : world().find_all<obj>()) o->add_to_G_OBJS();
-  for (Fobj* f : world().find_all<Fobj>()) add_once(level.FOBJS, f);
+  for (Fobj* f : world().find_all<Fobj>()) add_once(cur_level.FOBJS, f);
   build_grid();
   if (PL) PL->set_global();
   if (h) {
@@ -188,10 +188,10 @@ void G::prepare_level() {
   if (script.is_daily) resume_daily(script);
   if (script.ColorTheme) script.ColorTheme->apply_theme();
   if (CamRoot) {
-    if (level.heroT)
-      CamRoot->set_position(level.heroT->position());
-    else if (!level.ENES_EYE.empty() && level.ENES_EYE.front())
-      CamRoot->set_position(level.ENES_EYE.front()->object()->position());
+    if (cur_level.heroT)
+      CamRoot->set_position(cur_level.heroT->position());
+    else if (!cur_level.ENES_EYE.empty() && cur_level.ENES_EYE.front())
+      CamRoot->set_position(cur_level.ENES_EYE.front()->object()->position());
   }
   first_end_phase = kFramesToStart;
   signals().level_prepared.emit(script);
@@ -199,17 +199,17 @@ void G::prepare_level() {
 
 void G::resume_daily(grimstep::level& script) {
   signals().daily_resuming.emit(script);
-  level.ALL_OBJS.clear();
+  cur_level.ALL_OBJS.clear();
   if (!PL) return;
   if (!PL->use_last_pos) {
     PL->last_pos = {0, 0, 0};
     return;
   }
-  if (obj* o = level.heroO.get()) {
+  if (obj* o = cur_level.heroO.get()) {
     grid_remove_obj(o->Vto, o);
     o->pos2(PL->last_pos);
   }
-  if (hero* h = level.heroS.get()) {
+  if (hero* h = cur_level.heroS.get()) {
     for (size_t i = 0; i < std::min(h->items.size(), PL->items.size()); ++i) {
       hero::_item& it = h->items[i];
       const hero::_item& saved = PL->items[i];
@@ -227,19 +227,19 @@ void G::resume_daily(grimstep::level& script) {
 
 void G::build_grid() {
   const std::vector<obj*> objs = world().find_all<obj>();
-  eng::drop_gone(level.FOBJS);
+  eng::drop_gone(cur_level.FOBJS);
   eng::Vec3 first{};
-  if (!level.OBJS.empty() && level.OBJS.front())
-    first = level.OBJS.front()->object()->position();
+  if (!cur_level.OBJS.empty() && cur_level.OBJS.front())
+    first = cur_level.OBJS.front()->object()->position();
   else if (!objs.empty())
     first = objs.front()->object()->position();
-  else if (!level.FOBJS.empty())
-    first = level.FOBJS.front()->object()->position();
+  else if (!cur_level.FOBJS.empty())
+    first = cur_level.FOBJS.front()->object()->position();
   Bounds b{first.x, first.x, first.z, first.z};
   std::vector<std::pair<obj*, eng::Vec3>> placed;
   for (obj* o : objs) placed.emplace_back(o, o->object()->position());
   std::vector<std::pair<Fobj*, eng::Vec3>> floor;
-  for (const auto& f : level.FOBJS) floor.emplace_back(f.get(), f->object()->position());
+  for (const auto& f : cur_level.FOBJS) floor.emplace_back(f.get(), f->object()->position());
   for (const auto& [o, p] : placed) b.extend(p);
   for (const auto& [f, p] : floor) b.extend(p);
 
@@ -261,10 +261,10 @@ void G::build_grid() {
 
   const float right = static_cast<float>(width - 1);
   const float top = static_cast<float>(depth - 1);
-  place_and_show(level.border_L, {0, 0, 0});
-  place_and_show(level.border_D, {0, 0, 0});
-  place_and_show(level.border_U, {right * 0.5f, 0, top});
-  place_and_show(level.border_R, {right, 0, top * 0.5f});
+  place_and_show(cur_level.border_L, {0, 0, 0});
+  place_and_show(cur_level.border_D, {0, 0, 0});
+  place_and_show(cur_level.border_U, {right * 0.5f, 0, top});
+  place_and_show(cur_level.border_R, {right, 0, top * 0.5f});
   set_shown(share_objs.menu_water, false);
   signals().grid_built.emit();
 }
@@ -277,8 +277,8 @@ void G::clear_level() {
 }
 
 void G::prepare_main_menu() {
-  if (level.Menu_theme) level.Menu_theme->apply_theme();
-  for (const auto* border : {&level.border_L, &level.border_R, &level.border_U, &level.border_D})
+  if (cur_level.Menu_theme) cur_level.Menu_theme->apply_theme();
+  for (const auto* border : {&cur_level.border_L, &cur_level.border_R, &cur_level.border_U, &cur_level.border_D})
     set_shown(*border, false);
   set_shown(share_objs.menu_water, true);
 }
@@ -286,7 +286,7 @@ void G::prepare_main_menu() {
 void G::goto_main_menu() {
   signals().main_menu_entered.emit();
   prepare_main_menu();
-  world().unload_scene(level.name);
+  world().unload_scene(cur_level.name);
   set_shown(share_objs.jelly_wave, false);
   if (EV && !EV->EV_exist("EV_fade_off")) EV->add_EV("EV_fade_off", false);
   if (NUI) NUI->show_group("main_menu");
@@ -318,14 +318,14 @@ void G::load_next_level() {
   load_level(next);
 }
 
-void G::restart_level() { load_level(level.name); }
+void G::restart_level() { load_level(cur_level.name); }
 
 void G::restart_from_checkpoint() { load_level(""); }
 
 void G::exit_game() { world().app().quit_requested = true; }
 
 void G::fin_level() {
-  if (level.lvl && level.lvl->is_daily) {
+  if (cur_level.lvl && cur_level.lvl->is_daily) {
     if (NUI) NUI->show_group("fin_daily_screen");
   } else if (PL) {
     PL->check_rate_before_fin_screen();

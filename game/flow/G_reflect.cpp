@@ -44,7 +44,7 @@ void G::reflect(eng::Reflector<G>& r) {
       .field("audio", &G::audio)
       .field("effects_pool", &G::effects_pool)
       .field("curves", &G::curves)
-      .field("level", &G::level)
+      .field("level", &G::cur_level)
       .field("color_themes", &G::color_themes)
       .field("weatherFX", &G::weatherFX)
       .field("CHARS", &G::CHARS)

@@ -1,6 +1,6 @@
 // The game manager's turn driver: its per-frame work, hero control, the move
 // validator every mover uses, one turn's event sequence and the sequence
-// that opens a level.
+// that opens a cur_level.
 
 #include <algorithm>
 #include <array>
@@ -89,7 +89,7 @@ bool has_usable_item(const hero* h) {
 
 bool ambient_wanted(const G& game) {
   if (!G::PL || !G::PL->enable_music) return false;
-  if (!game.level.lvl || game.audio.cutscene_ambient) return true;
+  if (!game.cur_level.lvl || game.audio.cutscene_ambient) return true;
   const std::string group = current_group();
   if (group == "cinematic" || group == "game_level" || group.empty() || group == "confirm_evacuation")
     return true;
@@ -192,7 +192,7 @@ bool collect(G& game, hero& h, obj& body, obj& o, eng::Vec3 at) {
   }
   o.life = 0;
   game.grid_remove_obj(at, &o);
-  remove_from(game.level.OBJS, &o);
+  remove_from(game.cur_level.OBJS, &o);
   game.world().destroy(o.object());
   return true;
 }
@@ -211,7 +211,7 @@ void G::on_update() {
   } else {
     answer_debug_keys(*this);
     if (first_end_phase > 0 && first_end_phase-- == 1) start_level_sequence();
-    if (!level.cinematic_mod)
+    if (!cur_level.cinematic_mod)
       control_hero();
     else if (queue_idle())
       start_turn();
@@ -223,9 +223,9 @@ void G::start_level_sequence() {
   hide_batery_sound = true;
   if (unload_on_start) {
     // The game was launched with a level scene already loaded.
-    if (PL && PL->start_from_first_lvl) level.start_from_menu = false;
-    if (level.start_from_menu) {
-      level.start_from_menu = false;
+    if (PL && PL->start_from_first_lvl) cur_level.start_from_menu = false;
+    if (cur_level.start_from_menu) {
+      cur_level.start_from_menu = false;
       goto_main_menu();
     } else {
       load_level_go("");
@@ -233,11 +233,11 @@ void G::start_level_sequence() {
     unload_on_start = false;
     return;
   }
-  if (level.heroS) {
-    level.heroS->update_indicators();
-    if (level.lvl) level.lvl->hero_lvl = true;
+  if (cur_level.heroS) {
+    cur_level.heroS->update_indicators();
+    if (cur_level.lvl) cur_level.lvl->hero_lvl = true;
   } else {
-    if (level.lvl) level.lvl->hero_lvl = false;
+    if (cur_level.lvl) cur_level.lvl->hero_lvl = false;
     if (hud* screen = hud::instance()) screen->hide_item_icons();
   }
   check_XEV();
@@ -255,7 +255,7 @@ void G::start_level_sequence() {
       {"EV_check_triggers", true},
       {"EV_fade_off", true},
       {"EV_check_mines_visible", true},
-      {"EV_check_ENES_EYE", !level.heroS},
+      {"EV_check_ENES_EYE", !cur_level.heroS},
       {"EV_set_sound_old_stat", true},
   };
   append_steps(*EV, steps);
@@ -268,7 +268,7 @@ void G::start_turn() {
   EV->after_mines_check_aims = false;
   signals().turn_started.emit();
   eye_move_block_check = false;
-  const _level& lv = level;
+  const _level& lv = cur_level;
   const QueuedStep steps[] = {
       {"EV_pause", lv.cinematic_mod},
       {"EV_AI_start", true},
@@ -303,9 +303,9 @@ void G::control_hero() {
     if (SL) SL->save_sets();
   }
 
-  obj* mover = level.heroO.get();
-  if (!mover && level.lvl && level.lvl->controlable_ene) {
-    mover = level.lvl->controlable_ene.get();
+  obj* mover = cur_level.heroO.get();
+  if (!mover && cur_level.lvl && cur_level.lvl->controlable_ene) {
+    mover = cur_level.lvl->controlable_ene.get();
     if (!eye_move_block_check) {
       eye_move_block_check = true;
       if (is_stuck(mover)) {
@@ -315,9 +315,9 @@ void G::control_hero() {
     }
   }
   if (!mover) return;
-  const bool with_hero = mover == level.heroO.get();
+  const bool with_hero = mover == cur_level.heroO.get();
   // A hero without a usable item that is walled in with an enemy passes its turns.
-  if (with_hero && !has_usable_item(level.heroS.get()) && is_stuck(mover)) {
+  if (with_hero && !has_usable_item(cur_level.heroS.get()) && is_stuck(mover)) {
     start_turn();
     return;
   }
@@ -347,7 +347,7 @@ void G::select_item_by_number_key() {
   // The keys 1, 2 and 3 are the keyboard's item buttons of the HUD.
   static constexpr const char* kItemKeys[] = {"1", "2", "3"};
   const eng::InputState& in = world().input();
-  const hero* h = level.heroS.get();
+  const hero* h = cur_level.heroS.get();
   for (int i = 0; h && i < 3 && i < static_cast<int>(h->items.size()); ++i)
     if (in.key_pressed(kItemKeys[i]) && h->items[i].enable) select_hero_item(i);
 }
@@ -379,9 +379,9 @@ eng::Vec3 G::rnd_arrow() {
 bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
   obj* o = get_obj(Vto, OBJ);
   if (!o) return false;
-  hero* h = level.heroS.get();
+  hero* h = cur_level.heroS.get();
   if (h && is_follower(h, OBJ) && walks_behind(*h, *OBJ, *o)) return true;
-  obj* hero_obj = level.heroO.get();
+  obj* hero_obj = cur_level.heroO.get();
   if (h && OBJ == hero_obj && collect(*this, *h, *OBJ, *o, Vto)) return false;
 
   const bool follower = is_follower(h, o);
@@ -403,7 +403,7 @@ bool G::check_Vto(obj* OBJ, eng::Vec3 Vto) {
     o->ground_block_activate = true;
   } else if (e || (OBJ == hero_obj && follower) || out_of_world(behind) || o->npc != 0) {
     // o cannot be pushed on: o and OBJ swap places.
-    obj* steered = level.lvl && level.lvl->controlable_ene ? level.lvl->controlable_ene.get() : hero_obj;
+    obj* steered = cur_level.lvl && cur_level.lvl->controlable_ene ? cur_level.lvl->controlable_ene.get() : hero_obj;
     const bool by_steered = OBJ == steered;
     const bool fresh_press = JS && JS->press;
     const bool hold_moves = PL && PL->use_move_hold;

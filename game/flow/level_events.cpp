@@ -168,7 +168,7 @@ void EV_show_dead_screen(events& ev) {
 
 void EV_checkpoints(events& ev) {
   events::_events& e = *ev.EV;
-  const eng::Object* hero_node = G::GAME ? G::GAME->level.heroT.get() : nullptr;
+  const eng::Object* hero_node = G::GAME ? G::GAME->cur_level.heroT.get() : nullptr;
   if (!hero_node) {
     ev.next_EV();
     return;

@@ -93,7 +93,7 @@ void switch_markers(Fobj& point, bool on) {
 // The victims that follow the hero, in the order of the level's list.
 std::vector<victim*> followers() {
   std::vector<victim*> out;
-  for (const eng::Ref<victim>& v : G::GAME->level.VICTIMS)
+  for (const eng::Ref<victim>& v : G::GAME->cur_level.VICTIMS)
     if (v && v->find_hero && v->OBJ) out.push_back(v.get());
   return out;
 }
@@ -239,7 +239,7 @@ void drop_hero(events& ev, obj& hero) {
     show_frame(hero, kReachFrame);
   } else {
     if (shows_frame(hero, kReachFrame)) hero.switch_stretch = 1;
-    if (auto* h = G::GAME->level.heroS.get()) h->stay_anim();
+    if (auto* h = G::GAME->cur_level.heroS.get()) h->stay_anim();
   }
   body->set_position(p);
 }
@@ -314,7 +314,7 @@ void EV_check_EPoint_targets(events& ev) {
     ev.next_EV();
     return;
   }
-  const std::vector<eng::Ref<Fobj>> points = game->level.FOBJS;
+  const std::vector<eng::Ref<Fobj>> points = game->cur_level.FOBJS;
   for (const eng::Ref<Fobj>& ref : points) {
     Fobj* point = ref.get();
     if (!point || point->name != kind::evacuation_point) continue;
@@ -324,7 +324,7 @@ void EV_check_EPoint_targets(events& ev) {
       std::erase_if(point->Targets, [](const eng::Ref<eng::Object>& t) { return target_met(*t); });
     if (!point->Targets.empty()) continue;
     if (hidden) ev.add_EV_show_evacuation_point(point->object(), true);
-    const eng::Object* hero = game->level.heroT.get();
+    const eng::Object* hero = game->cur_level.heroT.get();
     if (hero && eng::distance(hero->position(), point->object()->position()) < kOnPoint) {
       ev.add_EV("EV_start_evacuation", false);
       switch_markers(*point, false);
@@ -335,7 +335,7 @@ void EV_check_EPoint_targets(events& ev) {
 
 void EV_show_evacuation_point(events& ev) {
   events::_events& rec = *ev.EV;
-  const eng::Object* hero = G::GAME ? G::GAME->level.heroT.get() : nullptr;
+  const eng::Object* hero = G::GAME ? G::GAME->cur_level.heroT.get() : nullptr;
   eng::Object* point = rec.T1.get();
   if (!hero || !point) {
     ev.next_EV();
@@ -357,7 +357,7 @@ void EV_show_evacuation_point(events& ev) {
 }
 
 void EV_start_evacuation(events& ev) {
-  obj* hero = G::GAME ? G::GAME->level.heroO.get() : nullptr;
+  obj* hero = G::GAME ? G::GAME->cur_level.heroO.get() : nullptr;
   if (!hero || hero->life <= 0) {
     if (G::GAME) abandon(hero);
     ev.next_EV();

@@ -20,11 +20,11 @@ void helppoint::reflect(eng::Reflector<helppoint>& r) {
 }
 
 void helppoint::on_create() {
-  if (G::GAME) add_once(G::GAME->level.HELPPOINTS, this);
+  if (G::GAME) add_once(G::GAME->cur_level.HELPPOINTS, this);
 }
 
 void helppoint::on_destroy() {
-  if (G::GAME) remove_from(G::GAME->level.HELPPOINTS, this);
+  if (G::GAME) remove_from(G::GAME->cur_level.HELPPOINTS, this);
 }
 
 void helppoint::open_helppoint() {
@@ -32,7 +32,7 @@ void helppoint::open_helppoint() {
 }
 
 bool helppoint::player_alive() {
-  const G::_level& lv = G::GAME->level;
+  const G::_level& lv = G::GAME->cur_level;
   if (const obj* hero = lv.heroO.get(); hero && hero->life > 0) return true;
   const obj* steered = lv.lvl ? lv.lvl->controlable_ene.get() : nullptr;
   return steered && steered->life > 0;

@@ -78,7 +78,7 @@ void level::on_create() {
   // cutscene component.
   if (CUTSCENE) signals().cutscene_level_changed.emit();
   if (G::GAME)
-    if (eng::Object* grid_visual = G::GAME->level.gridT.get())
+    if (eng::Object* grid_visual = G::GAME->cur_level.gridT.get())
       grid_visual->set_position(is_daily ? kDailyGridVisual : kGridVisual);
 }
 
@@ -100,7 +100,7 @@ eng::Object* level::add_obj(const std::string& name, eng::Vec3 pos) {
 
 obj* level::get_obj(eng::Vec3 pos, const obj* exclude, bool check_hide) {
   if (!G::GAME) return nullptr;
-  for (const auto& ref : G::GAME->level.ALL_OBJS) {
+  for (const auto& ref : G::GAME->cur_level.ALL_OBJS) {
     obj* o = ref.get();
     if (!o || o == exclude || o->name == kind::bodypart) continue;
     if (xz_distance(o->object()->position(), pos) >= kSameCell) continue;
@@ -172,7 +172,7 @@ level::room_bounds level::measure_room(eng::Vec3 pos) {
 std::vector<eng::Ref<eng::Object>> level::room_openings(const room_bounds& room) {
   std::vector<eng::Ref<eng::Object>> openings;
   if (!G::GAME) return openings;
-  for (const auto& ref : G::GAME->level.ALL_OBJS) {
+  for (const auto& ref : G::GAME->cur_level.ALL_OBJS) {
     const obj* o = ref.get();
     if (!o || !is_opening(*o)) continue;
     const eng::Vec3 at = o->object()->position();
@@ -231,7 +231,7 @@ void level::move_jelly_wave(float dt) {
   if (!G::EV->EVS.empty()) return;
   const std::string screen = current_screen();
   if (screen != "game_level" && screen != "dead_screen") return;
-  G::_level& lv = G::GAME->level;
+  G::_level& lv = G::GAME->cur_level;
   float& wave_z = G::GAME->share_objs.jelly_wave_z;
   wave_z += kWaveCreepPerSecond * dt;
   obj* hero = lv.heroO.get();

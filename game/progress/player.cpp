@@ -37,7 +37,7 @@ bool listed(const std::vector<eng::Vec3>& positions, eng::Vec3 p) {
 void take_away(obj& o) {
   G* game = G::GAME;
   game->grid_remove_obj(o.Vto, &o);
-  remove_from(game->level.OBJS, &o);
+  remove_from(game->cur_level.OBJS, &o);
   o.world().destroy(o.object());
 }
 
@@ -151,7 +151,7 @@ void player::clear_local() {
 void player::set_global() {
   G* game = G::GAME;
   if (!game) return;
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   dead_victims.clear();
   open_victims.clear();
   evaq_victims.clear();
@@ -179,7 +179,7 @@ void player::remove_collected_coins(const std::string& level_name) {
 
 void player::unlock_all_level_checkpoints() {
   if (!G::GAME) return;
-  for (const auto& f : G::GAME->level.FOBJS)
+  for (const auto& f : G::GAME->cur_level.FOBJS)
     if (f && f->is_checkpoint) f->is_checkpoint->set_opened(true);
 }
 
@@ -188,7 +188,7 @@ void player::load_checkpoint() {
   evaq_victims = evaq_victims_CP;
   open_victims = open_victims_CP;
   G* game = G::GAME;
-  obj* hero_obj = game ? game->level.heroO.get() : nullptr;
+  obj* hero_obj = game ? game->cur_level.heroO.get() : nullptr;
   if (!hero_obj) return;
   game->grid_remove_obj(hero_obj->Vto, hero_obj);
   hero_obj->pos2(checkpoint);
@@ -203,7 +203,7 @@ void player::load_checkpoint() {
       take_away(*o);
 
   const check_point& cp = *tile->is_checkpoint;
-  if (hero* h = game->level.heroS.get()) {
+  if (hero* h = game->cur_level.heroS.get()) {
     if (hero::_item* jet = h->item(hero_item::jetpack); jet && cp.empty_jetpack) jet->count = 0;
     const std::pair<hero_item, bool> switches[] = {{hero_item::shotgun, cp.shotgun_enable},
                                                    {hero_item::grenade, cp.grenade_enable},
@@ -263,7 +263,7 @@ void player::load_helppoint() {
   for (const _global_progress& bought : opened_helppoints) {
     if (bought.level != level_name) continue;
     const eng::Vec3 cell = G::grid_pos(bought.pos);
-    for (const auto& h : game->level.HELPPOINTS) {
+    for (const auto& h : game->cur_level.HELPPOINTS) {
       const eng::Vec3 at = h ? G::grid_pos(h->object()->position()) : eng::Vec3{};
       if (!h || at.x != cell.x || at.z != cell.z) continue;
       if (h->oppened) h->oppened->set_active(true);
@@ -308,7 +308,7 @@ void player::check_rate_before_fin_screen() {
     const auto slot = std::find(episode.levels.begin(), episode.levels.end(), level_name);
     if (slot != episode.levels.end()) {
       const auto i = static_cast<size_t>(slot - episode.levels.begin());
-      game->level.lvl_N = static_cast<int>(i);
+      game->cur_level.lvl_N = static_cast<int>(i);
       eng::KvStore* store = world().store();
       // Without a store the request could not be remembered, so it is not made.
       if (episode.rate_ask[i] && store) {

@@ -49,8 +49,8 @@ void store_settings() {
 eng::Object* steered_object() {
   G* game = G::GAME;
   if (!game) return nullptr;
-  if (game->level.lvl && game->level.lvl->controlable_ene) return game->level.lvl->controlable_ene->object();
-  return game->level.heroT.get();
+  if (game->cur_level.lvl && game->cur_level.lvl->controlable_ene) return game->cur_level.lvl->controlable_ene->object();
+  return game->cur_level.heroT.get();
 }
 
 bool same_cell(eng::Vec3 a, eng::Vec3 b) {
@@ -69,7 +69,7 @@ int player::balance() const { return G::decod(coins); }
 
 void player::set_checkpoint() {
   G* game = G::GAME;
-  eng::Object* hero_node = game ? game->level.heroT.get() : nullptr;
+  eng::Object* hero_node = game ? game->cur_level.heroT.get() : nullptr;
   if (!hero_node) return;
   game->play_sound("get_checkpoint", true, false);
   dead_victims_CP = dead_victims;
@@ -91,8 +91,8 @@ void player::set_checkpoint() {
 
 void player::add_checkpoint() {
   G* game = G::GAME;
-  if (!game || !game->level.heroT) return;
-  opened_checkpoints.push_back({game->main_lvlname(), 0, 0, game->level.heroT->position()});
+  if (!game || !game->cur_level.heroT) return;
+  opened_checkpoints.push_back({game->main_lvlname(), 0, 0, game->cur_level.heroT->position()});
   store_progress();
 }
 
@@ -115,7 +115,7 @@ void player::set_helppoint() {
   signals().screen_wanted.emit("helppoint");
   eng::Object* steered = steered_object();
   if (!steered) return;
-  for (const auto& sign : game->level.HELPPOINTS) {
+  for (const auto& sign : game->cur_level.HELPPOINTS) {
     if (!sign || !same_cell(sign->object()->position(), steered->position())) continue;
     if (sign->oppened) sign->oppened->set_active(true);
     return;

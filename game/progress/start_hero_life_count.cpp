@@ -16,7 +16,7 @@ void start_hero_life_count::on_update() {
   if (culldown > kTakeOnFrame) return;
   if (culldown++ != kTakeOnFrame) return;
   // Without a hero on that frame the component stays and does nothing more.
-  obj* hero = G::GAME ? G::GAME->level.heroO.get() : nullptr;
+  obj* hero = G::GAME ? G::GAME->cur_level.heroO.get() : nullptr;
   if (!hero) return;
   hero->substract_life(substract_life);
   world().destroy(this);

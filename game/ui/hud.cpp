@@ -63,8 +63,8 @@ void hud::start_game_level() {
 }
 
 void hud::update_hero_lives() {
-  const hero* h = G::GAME ? G::GAME->level.heroS.get() : nullptr;
-  const obj* body = G::GAME ? G::GAME->level.heroO.get() : nullptr;
+  const hero* h = G::GAME ? G::GAME->cur_level.heroS.get() : nullptr;
+  const obj* body = G::GAME ? G::GAME->cur_level.heroO.get() : nullptr;
   for (size_t k = 0; k < hero_life.size() && k < kLifeIcons; ++k) {
     eng::Image* icon = hero_life[k].get();
     if (!icon) continue;
@@ -88,7 +88,7 @@ void hud::hide_tutor_hints() {
 void hud::start_pause() {
   if (G::EV && !G::EV->EVS.empty()) return;
   if (G::NUI) G::NUI->show_group("pause");
-  if (G::GAME) set_text(pause_lvl_txt, level_title(G::GAME->level.name));
+  if (G::GAME) set_text(pause_lvl_txt, level_title(G::GAME->cur_level.name));
 }
 
 void hud::start_cinematic_planes() {

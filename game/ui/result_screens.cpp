@@ -57,7 +57,7 @@ std::string sheet_of(const std::string& skin) {
 bool finish_may_offer(const std::string& last_group) {
   if (last_group == "select_hero" || !G::GAME || !G::PL) return false;
   const G& game = *G::GAME;
-  if (game.level.lvl_N % 2 != 0) return false;
+  if (game.cur_level.lvl_N % 2 != 0) return false;
   const G::_levels_group* first = G::PL->cur_levels_group == 0 ? game.episode(0) : nullptr;
   return !(first && first->cur_lvl < kFirstOfferLevel);
 }
@@ -102,7 +102,7 @@ void result_screens::start_dead_screen() {
   set_shown(ds_checkpoint, G::PL && G::PL->use_checkpoint);
   eng::Image* portrait = ds_npc_skin.get();
   if (!portrait || !G::GAME) return;
-  const level* script = G::GAME->level.lvl.get();
+  const level* script = G::GAME->cur_level.lvl.get();
   const G::_chars* c = G::PL ? G::GAME->character(G::PL->cur_hero) : nullptr;
   if (script && script->hero_lvl && c) {
     eng::Material& m = world().materials().get_or_create(ds_mat);
@@ -121,7 +121,7 @@ void result_screens::start_fin_screen() {
   G& game = *G::GAME;
   const std::string came_from = G::NUI ? G::NUI->last_group : "";
   const bool back_from_shop = came_from == "select_hero";
-  set_text(fin_screen_lvl_name, level_title(game.level.name) + " " + localized("complete"));
+  set_text(fin_screen_lvl_name, level_title(game.cur_level.name) + " " + localized("complete"));
   std::vector<size_t> not_owned;
   if (finish_may_offer(came_from))
     for (size_t i = 0; i < game.CHARS.size(); ++i)

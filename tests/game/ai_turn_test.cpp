@@ -150,7 +150,7 @@ TEST_F(AiTurnTest, ADeadObjectLeavesTheBoardEarlyAndTheCheckStillLastsItsTime) {
   step(3);  // past the first pass
   EXPECT_FALSE(dead);
   EXPECT_EQ(game->get_obj({2, 0, 2}), nullptr);
-  EXPECT_TRUE(game->level.OBJS.empty());
+  EXPECT_TRUE(game->cur_level.OBJS.empty());
   ASSERT_FALSE(queue->EVS.empty());
   int frames = 3;
   while (!queue->EVS.empty() && frames < 100) {
@@ -205,7 +205,7 @@ TEST_F(AiTurnTest, WallsBrokenAfterAMineBlastMakeTheHidersLookAgainOnce) {
   obj& w1 = wall({2, 0, 2});
   obj& w2 = wall({3, 0, 2});
   start_playing();
-  game->level.XEV_HIDERS = true;
+  game->cur_level.XEV_HIDERS = true;
   for (obj* w : {&w1, &w2}) {
     w->life_enable = true;  // breakable walls
     w->life = 0;

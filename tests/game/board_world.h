@@ -151,7 +151,7 @@ class BoardWorld : public GameWorld {
     step();  // the game starts, in the main menu
     game->resize_grid(width, depth);
     script = &make<level>("lvl", {});
-    game->level.lvl = script;
+    game->cur_level.lvl = script;
   }
 
   // A grid object named `name` on the cell pos; `fill` sets its fields (and
@@ -184,9 +184,9 @@ class BoardWorld : public GameWorld {
     h->OBJ = &b;
     for (const char* item : {"shotgun", "grenade", "jetpack"}) h->items.emplace_back().name = item;
     h->items[0].count = 2;
-    game->level.heroO = &b;
-    game->level.heroS = h;
-    game->level.heroT = b.object();
+    game->cur_level.heroO = &b;
+    game->cur_level.heroS = h;
+    game->cur_level.heroT = b.object();
     return *h;
   }
 

@@ -48,7 +48,7 @@ class EnemyBoard : public BoardWorld {
     finish_queue();
   }
 
-  obj& hero_body() { return *game->level.heroO; }
+  obj& hero_body() { return *game->cur_level.heroO; }
 };
 
 }  // namespace grimstep::testing

@@ -362,7 +362,7 @@ TEST_F(EnemyTest, AnExploderBlowsItselfUpInsteadOfStriking) {
   // The blast follows the lunge at once, on the exploder's own cell.
   EXPECT_NEAR(trace.starts[1].time - trace.starts[0].time, lunge_seconds, 2 * testing::kFrame);
   EXPECT_FALSE(exploder);
-  EXPECT_TRUE(game->level.ENES.empty());
+  EXPECT_TRUE(game->cur_level.ENES.empty());
   EXPECT_EQ(hero_body().life, 3);  // the blast's two, nothing from a strike
 }
 
@@ -378,7 +378,7 @@ TEST_F(EnemyTest, AKilledEnemyTakesItsMarkersWithIt) {
   finish_queue();
   step();
   EXPECT_FALSE(markers);
-  EXPECT_TRUE(game->level.ENES.empty());
+  EXPECT_TRUE(game->cur_level.ENES.empty());
   EXPECT_EQ(game->get_obj({8, 0, 5}), nullptr);
 }
 

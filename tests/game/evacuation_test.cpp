@@ -87,7 +87,7 @@ class EvacuationTest : public BoardWorld {
       v = o.object()->add_component<victim>();
       v->find_hero = following;
     });
-    if (following) game->level.heroS->victims.insert(game->level.heroS->victims.begin(), v->OBJ);
+    if (following) game->cur_level.heroS->victims.insert(game->cur_level.heroS->victims.begin(), v->OBJ);
     return *v;
   }
 
@@ -207,7 +207,7 @@ TEST_F(EvacuationTest, ClimbersPairUpFromNodeSixTowardsTheCopter) {
   climb_to_the_question();
   // Victim-list order: the climber after the hero is the first of VICTIMS.
   std::vector<const obj*> climbers{h.OBJ.get()};
-  for (const auto& v : game->level.VICTIMS) climbers.push_back(v->OBJ.get());
+  for (const auto& v : game->cur_level.VICTIMS) climbers.push_back(v->OBJ.get());
   const size_t nodes[] = {6, 6, 5, 5};
   const float sides[] = {-1, 1, -1, 1};
   for (size_t k = 0; k < climbers.size(); ++k) {
@@ -259,7 +259,7 @@ TEST_F(EvacuationTest, LeavingFinishesTheLevelOnceAndHoldsTheQueue) {
   climb_to_the_question();
   ui->_confirm(1);
   ASSERT_TRUE(step_until([&] { return ui->cur_group == "fin_level_screen"; }));
-  EXPECT_TRUE(game->level.VICTIMS.empty());
+  EXPECT_TRUE(game->cur_level.VICTIMS.empty());
   EXPECT_FALSE(h.object()->active_self());
   EXPECT_FALSE(heli->object()->active_self());
   EXPECT_FALSE(sound->is_playing());
@@ -281,7 +281,7 @@ TEST_F(EvacuationTest, HeroDyingWhileTheCopterComesEndsItWithoutEffect) {
   step();
   EXPECT_TRUE(queue->EVS.empty());
   EXPECT_EQ(pl->saved_lvl_victims, 0);
-  EXPECT_EQ(game->level.VICTIMS.size(), 1u);
+  EXPECT_EQ(game->cur_level.VICTIMS.size(), 1u);
   EXPECT_FALSE(heli->object()->active_self());
   EXPECT_FALSE(sound->is_playing());
 }
@@ -381,12 +381,12 @@ class GameProcess {
   }
   bool idle() const {
     const G& g = *G::GAME;
-    return g.level.lvl && g.prepare_level_request == 0 && g.first_end_phase == 0 && G::EV->EVS.empty();
+    return g.cur_level.lvl && g.prepare_level_request == 0 && g.first_end_phase == 0 && G::EV->EVS.empty();
   }
 
   void load(const std::string& level) {
     G::GAME->load_level(level);
-    ASSERT_TRUE(step_until([&] { return G::GAME->level.name == level && idle(); })) << level;
+    ASSERT_TRUE(step_until([&] { return G::GAME->cur_level.name == level && idle(); })) << level;
   }
 
   // The moves of an input script file of tests/data/play.
@@ -458,7 +458,7 @@ TEST(EvacuationPlay, WonLevelsAreKeptAcrossARestart) {
 
     run.load("lvl_5");
     run.play_script("lvl_5_lead_the_chain_past_the_slime");
-    ASSERT_EQ(G::GAME->level.VICTIMS.size(), 2u);
+    ASSERT_EQ(G::GAME->cur_level.VICTIMS.size(), 2u);
     run.leave_with_the_copter();
     EXPECT_EQ(G::PL->saved_lvl_victims, 2);
     EXPECT_EQ(saved_victims(*G::PL, "lvl_5"), 2);

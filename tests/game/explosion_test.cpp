@@ -181,7 +181,7 @@ TEST_F(ExplosionTest, BurningExplosivesLoseALifeEachTurnExceptTheTurnTheyCaughtF
   for (obj* o : {&burning, &just_lit, &crate}) o->burning = true;
   just_lit.skip_burning_dmg = true;  // a shotgun kill set it alight this turn
   start_playing();
-  ASSERT_TRUE(game->level.XEV_ALL_BNG_ON_DEATH);
+  ASSERT_TRUE(game->cur_level.XEV_ALL_BNG_ON_DEATH);
 
   play_turn("move_right");
   EXPECT_EQ(burning.life, 1);

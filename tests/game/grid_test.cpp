@@ -42,7 +42,7 @@ class GridTest : public GameWorld {
 TEST_F(GridTest, NewCellsKnowTheirCoordinatesAndStartEmpty) {
   ASSERT_EQ(game->grid_width(), 4);
   ASSERT_EQ(game->grid_depth(), 3);
-  const G::_grid& c = game->level.grid[3][1];
+  const G::_grid& c = game->cur_level.grid[3][1];
   EXPECT_EQ(c.X, 3);
   EXPECT_EQ(c.Z, 1);
   EXPECT_TRUE(c.objs.empty());
@@ -157,18 +157,18 @@ TEST_F(AddObjTest, CopyStandsOnTheGridOnceAndRegistersWhenItStarts) {
   EXPECT_EQ(o->Vstart, Vec3(2, 0, 1));
   EXPECT_EQ(listed({2, 0, 1}), 1u);
   EXPECT_EQ(game->get_obj({2, 0, 1}), o);
-  EXPECT_TRUE(eng::contains(game->level.ALL_OBJS, o));
-  EXPECT_FALSE(eng::contains(game->level.OBJS, o));
+  EXPECT_TRUE(eng::contains(game->cur_level.ALL_OBJS, o));
+  EXPECT_FALSE(eng::contains(game->cur_level.OBJS, o));
   step();
-  EXPECT_TRUE(eng::contains(game->level.OBJS, o));
+  EXPECT_TRUE(eng::contains(game->cur_level.OBJS, o));
 }
 
 TEST_F(AddObjTest, UnknownNameChangesNothing) {
   add_template("barrel");
   EXPECT_EQ(game->add_obj("barel", {2, 0, 1}), nullptr);
   for (int x = 0; x < 4; ++x)
-    for (int z = 0; z < 3; ++z) EXPECT_TRUE(game->level.grid[x][z].objs.empty());
-  EXPECT_TRUE(game->level.ALL_OBJS.empty());
+    for (int z = 0; z < 3; ++z) EXPECT_TRUE(game->cur_level.grid[x][z].objs.empty());
+  EXPECT_TRUE(game->cur_level.ALL_OBJS.empty());
 }
 
 TEST_F(AddObjTest, EditorListIsWalkedInOrderAndLimitsTheNames) {
@@ -202,7 +202,7 @@ TEST_F(GridTest, MainLevelNameDropsTheVariantSuffixes) {
                         {"lvl_12_road_end", "lvl_12"},
                         {"", ""}};
   for (const Case& c : cases) {
-    game->level.name = c.scene;
+    game->cur_level.name = c.scene;
     EXPECT_EQ(game->main_lvlname(), c.main) << c.scene;
   }
 }
@@ -281,10 +281,10 @@ TEST(GameManagerContent, EditorTablesLoadFromContentWithTheirDefaults) {
   EXPECT_EQ(city.levels[1], "lvl_2");
   EXPECT_EQ(city.levels[24], "");
   EXPECT_EQ(city.victim_block[1], 4);
-  ASSERT_TRUE(G::GAME->level.border_L);
-  EXPECT_EQ(G::GAME->level.border_L->name(), "border");
-  EXPECT_TRUE(G::GAME->level.start_from_menu);
-  EXPECT_TRUE(G::GAME->level.XEV_MINES);
+  ASSERT_TRUE(G::GAME->cur_level.border_L);
+  EXPECT_EQ(G::GAME->cur_level.border_L->name(), "border");
+  EXPECT_TRUE(G::GAME->cur_level.start_from_menu);
+  EXPECT_TRUE(G::GAME->cur_level.XEV_MINES);
 }
 
 }  // namespace

@@ -468,7 +468,7 @@ TEST_F(HeroAttackTest, EachItemGetsItsOwnAimBesideTheHero) {
     EXPECT_EQ(it.AIM->root.get(), h->object());
     EXPECT_EQ(it.AIM->object()->parent(), h->object()->parent()) << "beside the hero";
     EXPECT_EQ(it.AIM->object()->active_self(), &it == &h->items[0]) << "only the current item's aim shows";
-    EXPECT_TRUE(eng::contains(game->level.AIMS, it.AIM.get()));
+    EXPECT_TRUE(eng::contains(game->cur_level.AIMS, it.AIM.get()));
   }
   EXPECT_NE(h->items[0].AIM.get(), shotgun_template);
 }

@@ -48,7 +48,7 @@ class HudTest : public ::testing::Test {
 
   static bool playing() {
     const G& g = *G::GAME;
-    return g.level.lvl && g.level.heroS && g.prepare_level_request == 0 && g.first_end_phase == 0 &&
+    return g.cur_level.lvl && g.cur_level.heroS && g.prepare_level_request == 0 && g.first_end_phase == 0 &&
            G::EV->EVS.empty();
   }
   void step(int frames = 1) {
@@ -95,7 +95,7 @@ class HudTest : public ::testing::Test {
 
   // A finish that may make an offer: an even slot, late enough in the first episode.
   static void finish_past_the_first_levels() {
-    G::GAME->level.lvl_N = 4;
+    G::GAME->cur_level.lvl_N = 4;
     pl().cur_levels_group = 0;
     G::GAME->levels_group[0].cur_lvl = 6;
   }
@@ -136,8 +136,8 @@ TEST_F(HudTest, OneLifeIconPerPossibleLifeBlackForLivesLost) {
       {3, 3, {true, true, true}, {true, true, true}},
       {1, 0, {true, false, false}, {false, false, false}},
   };
-  hero& h = *G::GAME->level.heroS;
-  obj& body = *G::GAME->level.heroO;
+  hero& h = *G::GAME->cur_level.heroS;
+  obj& body = *G::GAME->cur_level.heroO;
   for (const Case& c : cases) {
     h.max_life = c.max_life;
     body.life = c.life;
@@ -202,7 +202,7 @@ TEST_F(HudTest, AFinishEarlyInTheFirstEpisodeOrOnAnOddSlotOffersNone) {
     int slot, episode_progress;
   };
   for (const Case c : {Case{4, 3}, Case{3, 6}}) {
-    G::GAME->level.lvl_N = c.slot;
+    G::GAME->cur_level.lvl_N = c.slot;
     G::GAME->levels_group[0].cur_lvl = c.episode_progress;
     ui().show_group("game_level");
     ui().show_group("fin_level_screen");
@@ -260,7 +260,7 @@ TEST_F(HudTest, TheDeathPortraitShowsTheHeroOrTheTrailWithoutOne) {
   EXPECT_EQ(results().ds_npc_skin->sprite, results().ds_mat);
   EXPECT_EQ(results().ds_npc_skin->object()->local_scale().x, 1);
   ui().show_group("game_level");
-  G::GAME->level.lvl->hero_lvl = false;
+  G::GAME->cur_level.lvl->hero_lvl = false;
   ui().show_group("dead_screen");
   EXPECT_EQ(results().ds_npc_skin->sprite, results().ds_mat_trail);
   EXPECT_EQ(results().ds_npc_skin->object()->local_scale().x, 1.5f);

@@ -88,7 +88,7 @@ TEST_F(LevelLoadingTest, FirstStartGoesStraightIntoTheFirstLevelWithoutFadingOut
   EXPECT_FALSE(pl->start_from_first_lvl);
   EXPECT_EQ(world.store()->get_int("start_from_first_lvl", -1), 0);
   EXPECT_EQ(ui->cur_group, "game_level");
-  EXPECT_EQ(game->level.name, "lvl_1");
+  EXPECT_EQ(game->cur_level.name, "lvl_1");
   EXPECT_TRUE(logged("LoadLevelAdditive lvl_1"));
 }
 
@@ -120,7 +120,7 @@ TEST_F(LevelLoadingTest, ReloadKeepsTheCheckpointAndLoadingByNameForgetsIt) {
   EXPECT_EQ(level_scenes(), 1u);
   EXPECT_TRUE(pl->use_checkpoint);
   EXPECT_EQ(pl->dead_victims, pl->dead_victims_CP);
-  expect_at(game->level.heroT.get(), {3, 0, 1});
+  expect_at(game->cur_level.heroT.get(), {3, 0, 1});
 
   game->load_level("lvl_2");
   settle();
@@ -129,7 +129,7 @@ TEST_F(LevelLoadingTest, ReloadKeepsTheCheckpointAndLoadingByNameForgetsIt) {
   EXPECT_EQ(level_scenes(), 1u);
   EXPECT_FALSE(pl->use_checkpoint);
   EXPECT_TRUE(pl->dead_victims_CP.empty());
-  expect_at(game->level.heroT.get(), {2, 0, 1});
+  expect_at(game->cur_level.heroT.get(), {2, 0, 1});
 }
 
 TEST_F(LevelLoadingTest, NextLevelOfAVariantIsTheNextBaseLevel) {
@@ -148,7 +148,7 @@ TEST_F(LevelLoadingTest, NextLevelOfAVariantIsTheNextBaseLevel) {
     settle();
     EXPECT_FALSE(loaded(from));
     EXPECT_TRUE(loaded("lvl_4"));
-    EXPECT_EQ(game->level.name, "lvl_4");
+    EXPECT_EQ(game->cur_level.name, "lvl_4");
     EXPECT_EQ(pl->cur_levels_group, 1);
     EXPECT_TRUE(logged("lvl_4"));
     pl->cur_levels_group = 0;
@@ -287,7 +287,7 @@ TEST_F(LevelLoadingTest, GridPutsTheLowestLeftCellAtTheOriginAndKeepsDistances) 
   start_in("lvl_1");
   ASSERT_TRUE(loaded("lvl_1"));
 
-  expect_at(game->level.lvl->object(), {2, 0, 1});  // decor under the level's node shifts too
+  expect_at(game->cur_level.lvl->object(), {2, 0, 1});  // decor under the level's node shifts too
   EXPECT_EQ(game->grid_width(), 5);
   EXPECT_EQ(game->grid_depth(), 7);
   expect_at(piece("low"), {0, 0, 0});
@@ -300,7 +300,7 @@ TEST_F(LevelLoadingTest, GridPutsTheLowestLeftCellAtTheOriginAndKeepsDistances) 
   EXPECT_EQ(low->Vstart, Vec3(0, 0, 0));
   EXPECT_EQ(low->checkpoint_place, Vec3(2, 0, 3));
   EXPECT_EQ(game->get_Fobj({3, 0, 6}), piece("top")->get_component<Fobj>());
-  EXPECT_EQ(game->get_obj({2, 0, 2}), game->level.heroO.get());
+  EXPECT_EQ(game->get_obj({2, 0, 2}), game->cur_level.heroO.get());
 
   expect_at(border_L, {0, 0, 0});
   expect_at(border_D, {0, 0, 0});
@@ -318,7 +318,7 @@ TEST_F(LevelLoadingTest, PreparationTakesTheHeroAndTheLevelsItemSwitches) {
   step();
   game->load_level("lvl_1");
   settle();
-  const G::_level& lv = game->level;
+  const G::_level& lv = game->cur_level;
   ASSERT_TRUE(lv.heroS);
   EXPECT_EQ(lv.heroT.get(), lv.heroS->object());
   EXPECT_EQ(lv.heroO.get(), lv.heroS->OBJ.get());
@@ -343,7 +343,7 @@ TEST_F(LevelLoadingTest, ALevelsOwnStockGoesOverTheStartsAndTheSwitches) {
                     .items = {{"grenade", 1, -1, true}, {"shotgun", -1, 4, true}, {"rope", 2, 2, true}}};
   };
   start_in("lvl_1");
-  const hero* h = game->level.heroS.get();
+  const hero* h = game->cur_level.heroS.get();
   ASSERT_TRUE(h);
   const struct {
     const char* name;
@@ -358,7 +358,7 @@ TEST_F(LevelLoadingTest, ALevelsOwnStockGoesOverTheStartsAndTheSwitches) {
     EXPECT_EQ(it.maxcount, e.maxcount) << e.name;
   }
   EXPECT_EQ(h->max_life, 3);
-  EXPECT_EQ(game->level.heroO->life, 1);
+  EXPECT_EQ(game->cur_level.heroO->life, 1);
   EXPECT_TRUE(logged("the level's stock names no item 'rope'"));
 }
 
@@ -370,8 +370,8 @@ TEST_F(LevelLoadingTest, MainMenuUnloadsTheLevel) {
   settle();
   EXPECT_EQ(level_scenes(), 0u);
   EXPECT_EQ(ui->cur_group, "main_menu");
-  EXPECT_FALSE(game->level.lvl);
-  EXPECT_TRUE(game->level.OBJS.empty());
+  EXPECT_FALSE(game->cur_level.lvl);
+  EXPECT_TRUE(game->cur_level.OBJS.empty());
   EXPECT_FALSE(border_U->active_self());
   EXPECT_TRUE(menu_water->active_self());
 }

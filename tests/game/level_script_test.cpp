@@ -66,7 +66,7 @@ class DailyTest : public LevelWorld {
     step();
     game->load_level("daily");
     settle();
-    script = game->level.lvl.get();
+    script = game->cur_level.lvl.get();
     ASSERT_NE(script, nullptr);
   }
 
@@ -121,7 +121,7 @@ TEST_F(DailyTest, WaveWaitsForTheFirstStepThenCreepsOnlyWhileThePlayerIsIdle) {
 TEST_F(DailyTest, WavePassingTheHerosRowKillsTheHero) {
   start_daily({{1, 0, 9}});
   first_step();
-  const eng::Ref<obj> hero = game->level.heroO;
+  const eng::Ref<obj> hero = game->cur_level.heroO;
   ASSERT_GT(hero->life, 0);
   step(12 * 60);  // 0.5 cells a second from a cell behind the hero's row
   EXPECT_TRUE(hero.gone()) << "its life is taken and the life check removes it";
@@ -162,7 +162,7 @@ class LevelServicesTest : public testing::GameWorld {
     game = &make_game([&](G& g) { g.shares.ed = ed; });
     game->resize_grid(30, 30);
     script = &make<level>("lvl", {});
-    game->level.lvl = script;
+    game->cur_level.lvl = script;
   }
 
   obj& place(const std::string& kind, Vec3 at, bool hidden = false) {
@@ -290,7 +290,7 @@ TEST_F(LevelPartsTest, StartWoundTakesALifeOnTheThirdFrame) {
   step();
   game->load_level("lvl_1");
   settle();
-  EXPECT_EQ(game->level.heroO->life, 1);
+  EXPECT_EQ(game->cur_level.heroO->life, 1);
   EXPECT_EQ(world.find_first<start_hero_life_count>(), nullptr);
 }
 
@@ -313,8 +313,8 @@ TEST_F(LevelPartsTest, HelpPointOpensItsHintOrItsShopOnceTheQueueIsEmpty) {
   step();
   game->load_level("lvl_1");
   settle();
-  ASSERT_EQ(game->level.HELPPOINTS.size(), 1u);
-  helppoint& sign = *game->level.HELPPOINTS[0];
+  ASSERT_EQ(game->cur_level.HELPPOINTS.size(), 1u);
+  helppoint& sign = *game->cur_level.HELPPOINTS[0];
 
   ev->add_EV("EV_pause", false);
   sign.open_helppoint();

@@ -112,10 +112,10 @@ class LevelWorld : public GameWorld {
       g.shares.EV = ev;
       g.shares.NUI = ui;
       g.shares.PL = pl;
-      g.level.border_L = border_L;
-      g.level.border_R = border_R;
-      g.level.border_U = border_U;
-      g.level.border_D = border_D;
+      g.cur_level.border_L = border_L;
+      g.cur_level.border_R = border_R;
+      g.cur_level.border_U = border_U;
+      g.cur_level.border_D = border_D;
       g.share_objs.menu_water = menu_water;
       if (fill) fill(g);
     });

@@ -24,12 +24,12 @@ TEST(MainMenu, TheFirstStartPlaysTheFirstLevelAndLaterStartsShowTheMenu) {
   const std::string path = dir.path("store.sqlite");
   {
     MenuRun first(eng::KvStore::open(path));
-    EXPECT_EQ(first.game().level.name, "lvl_1");
+    EXPECT_EQ(first.game().cur_level.name, "lvl_1");
     EXPECT_EQ(first.ui().cur_group, "game_level");
   }
   MenuRun later(eng::KvStore::open(path));
   EXPECT_EQ(later.ui().cur_group, "main_menu");
-  EXPECT_EQ(later.game().level.lvl.get(), nullptr);
+  EXPECT_EQ(later.game().cur_level.lvl.get(), nullptr);
 }
 
 TEST(MainMenu, TappingTheFirstLevelButtonPlaysIt) {
@@ -40,7 +40,7 @@ TEST(MainMenu, TappingTheFirstLevelButtonPlaysIt) {
   run.step();
   run.world.input().pointer_event(at, false);
   run.settle();
-  EXPECT_EQ(run.game().level.name, "lvl_1");
+  EXPECT_EQ(run.game().cur_level.name, "lvl_1");
   EXPECT_EQ(run.ui().cur_group, "game_level");
 }
 

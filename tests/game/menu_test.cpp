@@ -131,7 +131,7 @@ TEST_F(LevelSelect, TheEndOfTheThirdEpisodeIsToldOnce) {
 TEST_F(LevelSelect, WinningALevelUnlocksTheNextButton) {
   run.button(0).click();
   run.settle();
-  ASSERT_EQ(run.game().level.name, "lvl_1");
+  ASSERT_EQ(run.game().cur_level.name, "lvl_1");
   ASSERT_EQ(run.ui().cur_group, "game_level");
 
   run.game().fin_level();
@@ -153,7 +153,7 @@ TEST_F(LevelSelect, TheNextLevelButtonOfTheFinishPlaysTheFollowingLevel) {
   run.game().fin_level();
   run.game().load_next_level();
   run.settle();
-  EXPECT_EQ(run.game().level.name, "lvl_2");
+  EXPECT_EQ(run.game().cur_level.name, "lvl_2");
   EXPECT_EQ(run.ui().cur_group, "game_level");
 }
 
@@ -180,7 +180,7 @@ TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   run.button(5).click();
   run.settle();
   EXPECT_EQ(run.ui().cur_group, "laboratory");
-  EXPECT_TRUE(run.game().level.name.empty() || run.game().level.name != "lvl_6");
+  EXPECT_TRUE(run.game().cur_level.name.empty() || run.game().cur_level.name != "lvl_6");
   EXPECT_TRUE(shown(run.lab().screen_LVLblock));
   EXPECT_EQ(run.lab().lvl_block_count->text, "0/2");
   EXPECT_EQ(run.lab().lvl_block_lable->text, "lvl 6 Blocked");
@@ -194,12 +194,12 @@ TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   EXPECT_FALSE(shown(lvl_6.block));
   run.button(5).click();
   run.settle();
-  EXPECT_EQ(run.game().level.name, "lvl_6");
+  EXPECT_EQ(run.game().cur_level.name, "lvl_6");
 }
 
 TEST_F(LevelSelect, NextLevelBehindAVictimBlockGoesToTheLaboratory) {
   run.episode().cur_lvl = 6;
-  run.game().level.name = "lvl_5";
+  run.game().cur_level.name = "lvl_5";
   run.game().load_next_level();
   run.settle();
   EXPECT_EQ(run.ui().cur_group, "laboratory");
@@ -327,8 +327,8 @@ TEST_F(CharacterSelect, TheChosenCharacterWearsItsSkinInTheLevels) {
   run.ui().show_group("main_menu");
   run.button(0).click();
   run.settle();
-  ASSERT_TRUE(run.game().level.heroS);
-  const eng::Material* worn = run.game().level.heroS->skin->shared_material();
+  ASSERT_TRUE(run.game().cur_level.heroS);
+  const eng::Material* worn = run.game().cur_level.heroS->skin->shared_material();
   ASSERT_NE(worn, nullptr);
   EXPECT_EQ(worn->main_texture, run.game().CHARS[3].skin);
 }

@@ -76,7 +76,7 @@ class MenuRun {
   // Plays the level to its finish as a win does: the finish routine with
   // the given results.
   void win(const std::string& level, int saved_victims = 0) {
-    game().level.name = level;
+    game().cur_level.name = level;
     pl().saved_lvl_victims = saved_victims;
     pl().total_lvl_victims = std::max(pl().total_lvl_victims, saved_victims);
     pl().check_rate_before_fin_screen();

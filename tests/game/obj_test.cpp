@@ -58,7 +58,7 @@ class ObjTest : public GameWorld {
     return o;
   }
 
-  G::_level& lv() { return game->level; }
+  G::_level& lv() { return game->cur_level; }
   G* game = nullptr;
 };
 

@@ -61,8 +61,8 @@ class PathTest : public GameWorld {
 
   // Joins two cells by a teleport, both ways.
   void link(int ax, int az, int bx, int bz) {
-    G::_grid& a = game->level.grid[ax][az];
-    G::_grid& b = game->level.grid[bx][bz];
+    G::_grid& a = game->cur_level.grid[ax][az];
+    G::_grid& b = game->cur_level.grid[bx][bz];
     a.use_teleport = b.use_teleport = true;
     a.teleport = {bx, bz};
     b.teleport = {ax, az};

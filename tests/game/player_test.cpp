@@ -115,7 +115,7 @@ TEST_F(PlayerTest, RatingIsRequestedOncePerLevelAndVersion) {
   start_in("lvl_3");
   pl->check_rate_before_fin_screen();
   EXPECT_EQ(ui->cur_group, "rate_game_1");
-  EXPECT_EQ(game->level.lvl_N, 2);
+  EXPECT_EQ(game->cur_level.lvl_N, 2);
   ui->show_group("game_level");
   pl->check_rate_before_fin_screen();
   EXPECT_EQ(ui->cur_group, "fin_level_screen");
@@ -123,7 +123,7 @@ TEST_F(PlayerTest, RatingIsRequestedOncePerLevelAndVersion) {
   start_in("lvl_4");
   pl->check_rate_before_fin_screen();
   EXPECT_EQ(ui->cur_group, "fin_level_screen");
-  EXPECT_EQ(game->level.lvl_N, 3);
+  EXPECT_EQ(game->cur_level.lvl_N, 3);
 }
 
 TEST_F(PlayerTest, RestartFromACheckpointRestoresWhatLayBehindIt) {
@@ -161,7 +161,7 @@ TEST_F(PlayerTest, RestartFromACheckpointRestoresWhatLayBehindIt) {
   pl->dead_victims_CP = {{7, 0, 1}};
   reload();
 
-  EXPECT_EQ(game->level.heroT->position(), Vec3(4, 0, 1));
+  EXPECT_EQ(game->cur_level.heroT->position(), Vec3(4, 0, 1));
   EXPECT_EQ(pl->saved_lvl_victims, 1);
   EXPECT_EQ(piece("evacuated"), nullptr);
   EXPECT_EQ(piece("dead"), nullptr);
@@ -178,7 +178,7 @@ TEST_F(PlayerTest, RestartFromACheckpointRestoresWhatLayBehindIt) {
   EXPECT_EQ(game->get_obj(at), follower);
   EXPECT_EQ(game->get_obj({6, 0, 3}), nullptr);
 
-  const hero& h = *game->level.heroS;
+  const hero& h = *game->cur_level.heroS;
   EXPECT_EQ(h.items[2].count, 0);
   EXPECT_FALSE(h.items[1].enable);
   EXPECT_TRUE(h.items[0].enable);
@@ -200,9 +200,9 @@ TEST_F(PlayerTest, BoughtHintsOfTheLevelShowAsBought) {
   };
   pl->opened_helppoints = {{"lvl_1", 0, 0, {3.2f, 0, 2.9f}}, {"lvl_9", 0, 0, {5, 0, 1}}};
   start_in("lvl_1");
-  ASSERT_EQ(game->level.HELPPOINTS.size(), 2u);
-  EXPECT_TRUE(game->level.HELPPOINTS[0]->oppened->active_self());
-  EXPECT_FALSE(game->level.HELPPOINTS[1]->oppened->active_self());
+  ASSERT_EQ(game->cur_level.HELPPOINTS.size(), 2u);
+  EXPECT_TRUE(game->cur_level.HELPPOINTS[0]->oppened->active_self());
+  EXPECT_FALSE(game->cur_level.HELPPOINTS[1]->oppened->active_self());
 }
 
 TEST_F(PlayerTest, AHintBoughtWithExactlyEnoughCoinsLeavesNothingAndShowsAsBought) {
@@ -229,7 +229,7 @@ TEST_F(PlayerTest, AHintBoughtWithExactlyEnoughCoinsLeavesNothingAndShowsAsBough
   ASSERT_EQ(pl->opened_helppoints.size(), 1u);
   EXPECT_EQ(pl->opened_helppoints[0].level, "lvl_1");
   EXPECT_EQ(pl->opened_helppoints[0].pos, Vec3(3, 0, 2));
-  EXPECT_TRUE(game->level.HELPPOINTS[0]->oppened->active_self());
+  EXPECT_TRUE(game->cur_level.HELPPOINTS[0]->oppened->active_self());
 }
 
 TEST_F(PlayerTest, AResetKeepsBoughtCharactersAndHintsAndStartsTheFirstLevel) {

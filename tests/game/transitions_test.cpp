@@ -182,8 +182,8 @@ TEST_F(TransitionsTest, DeathHidesEveryScreenThenShowsTheDeathScreenHalfASecondL
   levels->drafts["lvl_1"].pieces = room({});
   start();
   play_in("lvl_1");
-  game->level.heroO->life = 0;
-  world.destroy(game->level.heroT.get());
+  game->cur_level.heroO->life = 0;
+  world.destroy(game->cur_level.heroT.get());
   step();
   EXPECT_EQ(ui->cur_group, "");
   ASSERT_TRUE(queued("EV_show_dead_screen"));
@@ -244,7 +244,7 @@ TEST_F(TransitionsTest, ACheckpointTileThatIsNotActiveIsIgnored) {
   tile->set_active(false);
   walk("move_right");
   run_queue();
-  EXPECT_EQ(game->level.heroT->position(), Vec3(2, 0, 1));
+  EXPECT_EQ(game->cur_level.heroT->position(), Vec3(2, 0, 1));
   EXPECT_FALSE(pl->use_checkpoint);
   EXPECT_FALSE(tile.gone());
   EXPECT_EQ(ui->cur_group, "game_level");
@@ -288,8 +288,8 @@ TEST_F(TransitionsTest, AfterADeathTheLevelRestartsFromTheBoughtCheckpoint) {
 
   walk("move_right");
   run_queue();
-  game->level.heroO->life = 0;
-  world.destroy(game->level.heroT.get());
+  game->cur_level.heroO->life = 0;
+  world.destroy(game->cur_level.heroT.get());
   run_queue();
   ASSERT_EQ(ui->cur_group, "dead_screen");
 
@@ -297,8 +297,8 @@ TEST_F(TransitionsTest, AfterADeathTheLevelRestartsFromTheBoughtCheckpoint) {
   run_queue();
   EXPECT_EQ(levels->builds["lvl_1"], 2);
   EXPECT_EQ(ui->cur_group, "game_level");
-  EXPECT_EQ(game->level.heroT->position(), Vec3(3, 0, 1));
-  EXPECT_EQ(game->get_obj({3, 0, 1}), game->level.heroO.get());
+  EXPECT_EQ(game->cur_level.heroT->position(), Vec3(3, 0, 1));
+  EXPECT_EQ(game->get_obj({3, 0, 1}), game->cur_level.heroO.get());
   const eng::Object* follower = piece("follower");
   ASSERT_NE(follower, nullptr);
   const Vec3 at = follower->position();
@@ -312,7 +312,7 @@ TEST_F(TransitionsTest, AfterADeathTheLevelRestartsFromTheBoughtCheckpoint) {
   game->restart_level();
   run_queue();
   EXPECT_FALSE(pl->use_checkpoint);
-  EXPECT_EQ(game->level.heroT->position(), Vec3(1, 0, 1));
+  EXPECT_EQ(game->cur_level.heroT->position(), Vec3(1, 0, 1));
   EXPECT_NE(piece("slime"), nullptr);
 }
 

@@ -105,12 +105,12 @@ class TurnTest : public testing::BoardWorld {
     hero* h = b.object()->add_component<hero>();
     h->items = {item("shotgun", true, 2, 2), item("grenade", false, 0, 2), item("jetpack", false, 0, 1)};
     h->start_finished = true;  // stocked here, not by the level's start
-    game->level.heroO = &b;
-    game->level.heroS = h;
-    game->level.heroT = b.object();
+    game->cur_level.heroO = &b;
+    game->cur_level.heroS = h;
+    game->cur_level.heroT = b.object();
     return *h;
   }
-  obj& body() { return *game->level.heroO; }
+  obj& body() { return *game->cur_level.heroO; }
 
   void press(const char* action) { world.input().set_action(action, true); }
   void release(const char* action) { world.input().set_action(action, false); }
@@ -433,7 +433,7 @@ TEST_P(PickupTest, TheHeroCollectsWhatItCanUseAndPushesTheRest) {
   EXPECT_EQ(body().Vto, Vec3(2, 0, 1)) << c.name;
   if (c.collected) {
     EXPECT_TRUE(ref.gone()) << c.name;
-    EXPECT_FALSE(eng::contains(game->level.OBJS, ref.raw()));
+    EXPECT_FALSE(eng::contains(game->cur_level.OBJS, ref.raw()));
     const std::string burst = std::string("add_") + c.name;
     EXPECT_EQ(emitted(burst.c_str()), 1u) << c.name;
     EXPECT_EQ(emitted("add_plus"), 1u) << c.name;
@@ -583,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StuckTest,
                          [](const auto& info) { return case_name(info.param.what, info.index); });
 
 TEST_F(TurnTest, OnACinematicLevelTurnsRunWithoutInput) {
-  game->level.cinematic_mod = true;
+  game->cur_level.cinematic_mod = true;
   start_playing();
   EXPECT_EQ(queued().front(), "EV_pause");
   step(120);
@@ -593,7 +593,7 @@ TEST_F(TurnTest, OnACinematicLevelTurnsRunWithoutInput) {
 // ---- the turn's events
 
 TEST_F(TurnTest, ATurnQueuesItsEventsInOrderByTheLevelsFlags) {
-  G::_level& lv = game->level;
+  G::_level& lv = game->cur_level;
   struct Case {
     const char* what;
     bool flags, cinematic, daily;
@@ -641,7 +641,7 @@ TEST_F(TurnTest, ALevelOpensTwoFramesAfterItWasPrepared) {
   step();
   EXPECT_TRUE(game->hide_batery_sound);
   EXPECT_EQ(queued().front(), "EV_start_burning_place");
-  EXPECT_FALSE(game->level.XEV_MINES);  // recounted: the level has none
+  EXPECT_FALSE(game->cur_level.XEV_MINES);  // recounted: the level has none
   finish_queue();
   EXPECT_FALSE(game->hide_batery_sound);
 }
@@ -670,7 +670,7 @@ TEST_F(TurnTest, TheOpeningChecksDependOnTheHeroAndTheCheckpoint) {
   eng::Button& shotgun_icon = make<eng::Button>("it_shotgun", {});
   make<hud>("hud", {}, [&](hud& screen) { screen.it_shotgun = &shotgun_icon; });
   for (const Case& c : cases) {
-    game->level.heroS = c.with_hero ? &h : nullptr;
+    game->cur_level.heroS = c.with_hero ? &h : nullptr;
     pl->use_checkpoint = c.from_checkpoint;
     script->hero_lvl = !c.with_hero;
     queue->EVS.clear();
@@ -684,10 +684,10 @@ TEST_F(TurnTest, TheOpeningChecksDependOnTheHeroAndTheCheckpoint) {
 
 TEST_F(TurnTest, AGameLaunchedOnALevelGoesBackToTheMenu) {
   game->unload_on_start = true;
-  game->level.start_from_menu = true;
+  game->cur_level.start_from_menu = true;
   game->start_level_sequence();
   EXPECT_FALSE(game->unload_on_start);
-  EXPECT_FALSE(game->level.start_from_menu);
+  EXPECT_FALSE(game->cur_level.start_from_menu);
   EXPECT_EQ(ui->cur_group, "main_menu");
   EXPECT_TRUE(queue->EV_exist("EV_fade_off"));
   EXPECT_FALSE(queue->EV_exist("EV_AI_end"));
@@ -748,7 +748,7 @@ TEST_F(TurnTest, ASlideCarriesOnlyKnockedObjectsThenQueuesItsChecks) {
   obj& knocked = place("box", {1, 0, 1}, [](obj& o) { o.veloced = true; });
   obj& walker = place("box", {4, 0, 4});
   start_playing();
-  game->level.XEV_MINES = true;  // as on a level with mines
+  game->cur_level.XEV_MINES = true;  // as on a level with mines
   knocked.Vto = {3, 0, 1};
   walker.Vto = {4, 0, 3};
   queue->after_mines_check_aims = true;
@@ -777,7 +777,7 @@ TEST_F(TurnTest, AfterASlideTheTriggersAreCheckedOnceAndOnlyOnLevelsWithMines) {
       {"triggers already queued", true, true, {"EV_velocity", "EV_check_gates", "EV_later", "EV_check_triggers"}},
   };
   for (const Case& c : cases) {
-    game->level.XEV_MINES = c.mines;
+    game->cur_level.XEV_MINES = c.mines;
     queue->EVS.clear();
     for (const char* name : {"EV_velocity", "EV_later"}) queue->add_EV(name, false);
     if (c.triggers_queued) queue->add_EV("EV_check_triggers", false);

@@ -34,13 +34,13 @@ class VictimTest : public BoardWorld {
       v = o.object()->add_component<victim>();
       v->find_hero = following;
     });
-    if (following) game->level.heroS->victims.insert(game->level.heroS->victims.begin(), v->OBJ);
+    if (following) game->cur_level.heroS->victims.insert(game->cur_level.heroS->victims.begin(), v->OBJ);
     return *v;
   }
 
   std::vector<const obj*> followers() const {
     std::vector<const obj*> out;
-    for (const auto& r : game->level.heroS->victims) out.push_back(r.get());
+    for (const auto& r : game->cur_level.heroS->victims) out.push_back(r.get());
     return out;
   }
 };
@@ -111,7 +111,7 @@ TEST_F(VictimTest, TheNewestVictimWalksBehindTheHeroAndEarlierOnesFollowIt) {
   EXPECT_EQ(A->Vfrom, Vec3(2, 0, 1));
 
   play_turn("move_right");  // hero (5, 1): the chain walks in line
-  EXPECT_EQ(game->level.heroO->Vfrom, Vec3(5, 0, 1));
+  EXPECT_EQ(game->cur_level.heroO->Vfrom, Vec3(5, 0, 1));
   EXPECT_EQ(B->Vfrom, Vec3(4, 0, 1));
   EXPECT_EQ(A->Vfrom, Vec3(3, 0, 1));
   EXPECT_EQ(game->get_obj({3, 0, 1}), A);
@@ -160,11 +160,11 @@ TEST_P(VictimDeathTest, AVictimThatDiesIsRecordedByItsStartCellAndLeavesTheList)
   make_board(4, 4);
   victim& v = add_victim({2, 0, 1});
   start_playing();
-  ASSERT_EQ(game->level.VICTIMS.size(), 1u);
+  ASSERT_EQ(game->cur_level.VICTIMS.size(), 1u);
   v.OBJ->life = c.life;
   world.destroy(v.object());
   step();
-  EXPECT_TRUE(game->level.VICTIMS.empty());
+  EXPECT_TRUE(game->cur_level.VICTIMS.empty());
   EXPECT_EQ(pl->dead_victims, (c.recorded ? std::vector<Vec3>{{2, 0, 1}} : std::vector<Vec3>{}));
 }
 
@@ -183,7 +183,7 @@ TEST_F(VictimTest, TheLifeCheckRemovesADeadFollowerAndTheNextTurnDropsIt) {
   EXPECT_EQ(pl->dead_victims, (std::vector<Vec3>{{1, 0, 1}}));
   play_turn("move_right");
   EXPECT_TRUE(followers().empty());
-  EXPECT_EQ(game->level.heroO->Vfrom, Vec3(3, 0, 1));
+  EXPECT_EQ(game->cur_level.heroO->Vfrom, Vec3(3, 0, 1));
 }
 
 // ---- the template's frames
@@ -198,7 +198,7 @@ TEST_F(VictimTest, TheVictimTemplateShowsItsWalkFrameMidStepAndStandsAfter) {
   body->pos2({1, 0, 1});
   start_playing();
   node->get_component<victim>()->find_hero = true;
-  game->level.heroS->victims = {body};
+  game->cur_level.heroS->victims = {body};
 
   world.input().set_action("move_right", true);
   step();
@@ -227,7 +227,7 @@ TEST_F(VictimTest, TheAlarmCueMarksEveryVictimAndFakeVictimButNobodyElse) {
   EXPECT_TRUE(queue->EVS.empty());
   EXPECT_EQ(emitted("blue_alarm"), 3u);
   EXPECT_GT(game->get_obj({4, 0, 4})->switch_stretch, 0.5f);
-  EXPECT_EQ(game->level.heroO->switch_stretch, 0);
+  EXPECT_EQ(game->cur_level.heroO->switch_stretch, 0);
 }
 
 // ---- hiders
@@ -261,7 +261,7 @@ TEST_F(HiderTest, ACoverWhoseDoorBreaksFadesAndEnemiesLookAgainAQuarterSecondLat
     enemy->wait_alarm = true;  // an alarm cue is due the next time it looks
   });
   start_playing();
-  EXPECT_TRUE(game->level.XEV_HIDERS);
+  EXPECT_TRUE(game->cur_level.XEV_HIDERS);
   EXPECT_FLOAT_EQ(cover_alpha(cover), 0.5f);
   step();
   EXPECT_FLOAT_EQ(cover_alpha(cover), 1);  // opaque from its second frame on
@@ -281,8 +281,8 @@ TEST_F(HiderTest, ACoverWhoseDoorBreaksFadesAndEnemiesLookAgainAQuarterSecondLat
   }
   EXPECT_FALSE(cover_ref);  // faded out in about a tenth of a second
   EXPECT_LE(frames, 8);
-  EXPECT_TRUE(game->level.HIDERS.empty());
-  EXPECT_FALSE(game->level.XEV_HIDERS);
+  EXPECT_TRUE(game->cur_level.HIDERS.empty());
+  EXPECT_FALSE(game->cur_level.XEV_HIDERS);
   ASSERT_FALSE(queue->EVS.empty());  // the same check still waits
   EXPECT_TRUE(enemy->wait_alarm);
   while (!queue->EVS.empty() && frames < 60) {
@@ -396,7 +396,7 @@ TEST_F(HiderTest, FittedToAClosedRoomACoverSpansItAndWaitsForItsBreakableWays) {
   EXPECT_EQ(cover.targets[0].get(), door.object());
   EXPECT_EQ(cover.targets[1].get(), cracked.object());
   start_playing();
-  EXPECT_EQ(game->level.HIDERS.size(), 1u);  // it has targets by the time it starts
+  EXPECT_EQ(game->cur_level.HIDERS.size(), 1u);  // it has targets by the time it starts
 }
 
 TEST_F(HiderTest, OutsideAClosedRoomACoverIsSmallAndHasNoTargets) {
@@ -413,8 +413,8 @@ TEST_F(HiderTest, ACoverWithoutTargetsIsNeverChecked) {
   make_board(6, 6);
   const eng::Ref<hider> cover = &add_hider({});
   start_playing();
-  EXPECT_TRUE(game->level.HIDERS.empty());
-  EXPECT_FALSE(game->level.XEV_HIDERS);
+  EXPECT_TRUE(game->cur_level.HIDERS.empty());
+  EXPECT_FALSE(game->cur_level.XEV_HIDERS);
   queue->add_EV("EV_check_hiders", false);
   step(30);
   EXPECT_TRUE(cover);
