@@ -9,6 +9,7 @@
 // keeps kind comparisons in the game's sources going through this header.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -49,30 +50,23 @@ enum class hero_item { shotgun, grenade, jetpack };
 inline constexpr std::array kHeroItems = {hero_item::shotgun, hero_item::grenade,
                                           hero_item::jetpack};
 
+// Each item's content name and its power-up's, in the order of the values.
+struct hero_item_names {
+  std::string_view item;
+  std::string_view power_up;
+};
+inline constexpr std::array<hero_item_names, kHeroItems.size()> kHeroItemNames = {{
+    {"shotgun", "shotgun_powerUP"},
+    {"grenade", "grenade_powerUP"},
+    {"jetpack", "jetpack_powerUP"},
+}};
+
 // "shotgun", "grenade" or "jetpack".
-constexpr std::string_view item_name(hero_item i) {
-  switch (i) {
-    case hero_item::shotgun:
-      return "shotgun";
-    case hero_item::grenade:
-      return "grenade";
-    case hero_item::jetpack:
-      return "jetpack";
-  }
-  return "";
-}
+constexpr std::string_view item_name(hero_item i) { return kHeroItemNames[static_cast<std::size_t>(i)].item; }
 
 // "shotgun_powerUP", "grenade_powerUP" or "jetpack_powerUP".
 constexpr std::string_view power_up_name(hero_item i) {
-  switch (i) {
-    case hero_item::shotgun:
-      return "shotgun_powerUP";
-    case hero_item::grenade:
-      return "grenade_powerUP";
-    case hero_item::jetpack:
-      return "jetpack_powerUP";
-  }
-  return "";
+  return kHeroItemNames[static_cast<std::size_t>(i)].power_up;
 }
 
 // The item of that content name; nothing for a name that is no item.
