@@ -1,6 +1,9 @@
 // Path finding on the grid: breadth-first waves over the four-connected
 // cells with unit steps, bounded by a number of waves. Both searches keep
 // their marks in the cells' `A` field, so they share that scratch state.
+// A search marks a cell the first time it looks at it, tagging the mark with
+// the search's number: a search of ten waves looks at a few hundred cells,
+// and marking all of them first cost more than the search itself.
 
 #include <algorithm>
 #include <array>
@@ -50,26 +53,55 @@ Frontiers& frontiers() {
 
 bool lists(const G::_grid& c, const obj* Oto) { return Oto && eng::contains(c.objs, Oto); }
 
-// Marks every cell -2 when one of its live objects satisfies `blocks`, else -1.
-template <class Blocks>
-void mark_cells(std::vector<std::vector<G::_grid>>& grid, Blocks blocks) {
-  for (auto& column : grid)
-    for (G::_grid& c : column) {
-      const bool blocked = std::any_of(c.objs.begin(), c.objs.end(), [&](const eng::Ref<obj>& r) {
-        const obj* o = r.get();
-        return o && blocks(*o);
-      });
-      c.A = blocked ? kBlocked : kUnreached;
-    }
+// What stops a search: one of the cell's live objects for which this holds.
+using Blocks = bool (*)(const obj&);
+
+bool blocks_path(const obj& o) { return !o.moveable && !o.hide_from_get_obj; }
+// Fixed objects that block sight block the alarm's search.
+bool blocks_sight(const obj& o) { return o.aim_block && !o.moveable && !o.hide_from_get_obj; }
+bool blocks_sight_or_water(const obj& o) { return blocks_sight(o) || o.name == "hole"; }
+
+bool blocked(const G::_grid& c, Blocks blocks) {
+  return std::any_of(c.objs.begin(), c.objs.end(), [&](const eng::Ref<obj>& r) {
+    const obj* o = r.get();
+    return o && blocks(*o);
+  });
+}
+
+// The cell's mark in the search numbered `search`: -2 when blocked, else -1
+// until the search reaches it.
+int& mark(G::_grid& c, unsigned search, Blocks blocks) {
+  if (c.marked_in != search) {
+    c.marked_in = search;
+    c.A = blocked(c, blocks) ? kBlocked : kUnreached;
+  }
+  return c.A;
+}
+
+// Numbers a new search; when the numbers run out they start again, and no
+// cell may then keep a number that would read as current.
+void start_search(std::vector<std::vector<G::_grid>>& grid, unsigned& search, Blocks& current,
+                  Blocks blocks) {
+  if (++search == 0) {
+    for (auto& column : grid)
+      for (G::_grid& c : column) c.marked_in = 0;
+    search = 1;
+  }
+  current = blocks;
 }
 
 class Waves {
  public:
-  explicit Waves(G& game)
-      : grid_(game.level.grid), width_(game.grid_width()), depth_(game.grid_depth()) {}
+  Waves(G& game, unsigned search, Blocks blocks)
+      : grid_(game.level.grid),
+        width_(game.grid_width()),
+        depth_(game.grid_depth()),
+        search_(search),
+        blocks_(blocks) {}
 
   bool inside(CellIndex c) const { return c.x >= 0 && c.x < width_ && c.z >= 0 && c.z < depth_; }
   G::_grid& at(CellIndex c) { return grid_[c.x][c.z]; }
+  int& mark_at(CellIndex c) { return mark(at(c), search_, blocks_); }
 
   // Spreads from `start` one wave at a time and stops at the first cell that
   // lists Oto, blocked or marked already or not. Teleports are followed from
@@ -105,7 +137,7 @@ class Waves {
     for (int n = found.wave; n >= 1; --n) {
       if (use_teleports && at(s).use_teleport) {
         const CellIndex partner{at(s).teleport.x, at(s).teleport.y};
-        if (inside(partner) && at(partner).A == n) {
+        if (inside(partner) && mark_at(partner) == n) {
           s = partner;
           continue;
         }
@@ -114,7 +146,7 @@ class Waves {
       for (int k = 1; k <= 4; ++k) {
         const CellIndex step = kDirections[(r + k) % 4];
         const CellIndex neighbour{s.x + step.x, s.z + step.z};
-        if (inside(neighbour) && at(neighbour).A == n) {
+        if (inside(neighbour) && mark_at(neighbour) == n) {
           s = neighbour;
           break;
         }
@@ -128,23 +160,29 @@ class Waves {
   // cell lists Oto. Cells outside the grid are skipped.
   bool reach(CellIndex c, int wave, const obj* Oto, std::vector<CellIndex>& next) {
     if (!inside(c)) return false;
-    G::_grid& cell = at(c);
-    if (cell.A == kUnreached) {
-      cell.A = wave;
+    int& m = mark_at(c);
+    if (m == kUnreached) {
+      m = wave;
       next.push_back(c);
     }
-    return lists(cell, Oto);
+    return lists(at(c), Oto);
   }
 
   std::vector<std::vector<G::_grid>>& grid_;
   int width_;
   int depth_;
+  unsigned search_;
+  Blocks blocks_;
 };
 
 }  // namespace
 
-void G::clear_astar() {
-  mark_cells(level.grid, [](const obj& o) { return !o.moveable && !o.hide_from_get_obj; });
+void G::clear_astar() { start_search(level.grid, path_search_, path_blocks_, blocks_path); }
+
+int G::path_mark(eng::Vec3 pos) {
+  _grid* c = cell(pos);
+  if (!c) return kBlocked;
+  return path_blocks_ ? mark(*c, path_search_, path_blocks_) : c->A;
 }
 
 eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_teleport) {
@@ -152,30 +190,26 @@ eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_tele
   _grid* start = cell(Vfrom);
   if (!start) return none;
   clear_astar();
-  start->A = kStart;
+  mark(*start, path_search_, path_blocks_) = kStart;
   if (search_depth < 1) return none;
 
-  Waves waves(*this);
+  Waves waves(*this, path_search_, path_blocks_);
   const bool use_teleports = !ignore_teleport;
   const std::optional<Find> found =
       waves.search({start->X, start->Z}, Oto, search_depth, use_teleports);
   if (!found) return none;
   const CellIndex step = waves.walk_back(*found, use_teleports, world().random());
-  waves.at(step).A = kChosen;
+  waves.mark_at(step) = kChosen;
   return {static_cast<float>(step.x), 0, static_cast<float>(step.z)};
 }
 
 bool G::astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water) {
   _grid* start = cell(Vfrom);
   if (!start) return false;
-  // Fixed objects that block sight block, and so does water unless ignored.
-  mark_cells(level.grid, [ignor_water](const obj& o) {
-    return (o.aim_block && !o.moveable && !o.hide_from_get_obj) ||
-           (o.name == "hole" && !ignor_water);
-  });
-  start->A = kStart;
+  start_search(level.grid, path_search_, path_blocks_, ignor_water ? blocks_sight : blocks_sight_or_water);
+  mark(*start, path_search_, path_blocks_) = kStart;
   if (search_depth < 1) return false;
-  return Waves(*this).search({start->X, start->Z}, Oto, search_depth, false).has_value();
+  return Waves(*this, path_search_, path_blocks_).search({start->X, start->Z}, Oto, search_depth, false).has_value();
 }
 
 }  // namespace grimstep
