@@ -51,7 +51,12 @@ Frontiers& frontiers() {
   return f;
 }
 
-bool lists(const G::_grid& c, const obj* Oto) { return Oto && eng::contains(c.objs, Oto); }
+// Every cell a search reaches asks this, so the pointers are compared before
+// a life flag is read.
+bool lists(const G::_grid& c, const obj* Oto) {
+  return Oto && std::any_of(c.objs.begin(), c.objs.end(),
+                            [Oto](const eng::Ref<obj>& r) { return r.raw() == Oto && r.get(); });
+}
 
 // What stops a search: one of the cell's live objects for which this holds.
 using Blocks = bool (*)(const obj&);
