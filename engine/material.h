@@ -10,14 +10,16 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ref.h"
 
 namespace eng {
 
 template <class T>
 class Reflector;
 
-// How a material looks: colours by shader slot and the main texture.
-struct Material {
+// How a material looks: colours by shader slot and the main texture. Its
+// name is its key in the library; holders keep it through Ref.
+struct Material : Tracked {
   // The slots our shaders read; content may use any other name too.
   static constexpr std::string_view kColour = "_Color";
   static constexpr std::string_view kTint = "_TintColor";
