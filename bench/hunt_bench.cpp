@@ -181,7 +181,7 @@ class Hunt {
       if (done()) return;
     }
   }
-  double timed_step() {
+  [[gnu::noinline]] double timed_step() {
     const auto start = std::chrono::steady_clock::now();
     world.step(kFrame);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

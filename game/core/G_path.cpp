@@ -113,6 +113,7 @@ class Waves {
   // the second wave on, so a teleport under the start is not taken.
   std::optional<Find> search(CellIndex start, const obj* Oto, int search_depth,
                              bool use_teleports) {
+    start_ = start;
     Frontiers& f = frontiers();
     f.current.clear();
     f.current.push_back(start);
@@ -162,15 +163,19 @@ class Waves {
 
  private:
   // Gives a free, unreached cell the wave's mark and queues it; true when the
-  // cell lists Oto. Cells outside the grid are skipped.
+  // cell lists Oto. Cells outside the grid are skipped. Nothing moves during
+  // a search, so a cell that listed no Oto when the search first looked at
+  // it lists none later; only the start was marked before anyone looked.
   bool reach(CellIndex c, int wave, const obj* Oto, std::vector<CellIndex>& next) {
     if (!inside(c)) return false;
-    int& m = mark_at(c);
+    G::_grid& cell = at(c);
+    const bool first_look = cell.marked_in != search_ || (c.x == start_.x && c.z == start_.z);
+    int& m = mark(cell, search_, blocks_);
     if (m == kUnreached) {
       m = wave;
       next.push_back(c);
     }
-    return lists(at(c), Oto);
+    return first_look && lists(cell, Oto);
   }
 
   std::vector<std::vector<G::_grid>>& grid_;
@@ -178,6 +183,7 @@ class Waves {
   int depth_;
   unsigned search_;
   Blocks blocks_;
+  CellIndex start_;
 };
 
 }  // namespace
