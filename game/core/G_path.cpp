@@ -58,15 +58,28 @@ bool lists(const G::_grid& c, const obj* Oto) {
                             [Oto](const eng::Ref<obj>& r) { return r.raw() == Oto && r.get(); });
 }
 
-// What stops a search: one of the cell's live objects for which this holds.
-using Blocks = bool (*)(const obj&);
-
-bool blocks_path(const obj& o) { return !o.moveable && !o.hide_from_get_obj; }
+// What stops a search: one of the cell's live objects for which its rule
+// holds. The waves take the rule as a type, so that marking inlines; the game
+// keeps the running search's rule as a function for path_mark.
+struct PathRule {
+  bool operator()(const obj& o) const { return !o.moveable && !o.hide_from_get_obj; }
+};
 // Fixed objects that block sight block the alarm's search.
-bool blocks_sight(const obj& o) { return o.aim_block && !o.moveable && !o.hide_from_get_obj; }
-bool blocks_sight_or_water(const obj& o) { return blocks_sight(o) || o.name == "hole"; }
+struct SightRule {
+  bool operator()(const obj& o) const { return o.aim_block && !o.moveable && !o.hide_from_get_obj; }
+};
+struct SightOrWaterRule {
+  bool operator()(const obj& o) const { return SightRule{}(o) || o.name == "hole"; }
+};
 
-bool blocked(const G::_grid& c, Blocks blocks) {
+using Blocks = bool (*)(const obj&);
+template <class Rule>
+bool blocks_by(const obj& o) {
+  return Rule{}(o);
+}
+
+template <class Rule>
+bool blocked(const G::_grid& c, Rule blocks) {
   return std::any_of(c.objs.begin(), c.objs.end(), [&](const eng::Ref<obj>& r) {
     const obj* o = r.get();
     return o && blocks(*o);
@@ -75,7 +88,8 @@ bool blocked(const G::_grid& c, Blocks blocks) {
 
 // The cell's mark in the search numbered `search`: -2 when blocked, else -1
 // until the search reaches it.
-int& mark(G::_grid& c, unsigned search, Blocks blocks) {
+template <class Rule>
+int& mark(G::_grid& c, unsigned search, Rule blocks) {
   if (c.marked_in != search) {
     c.marked_in = search;
     c.A = blocked(c, blocks) ? kBlocked : kUnreached;
@@ -83,30 +97,27 @@ int& mark(G::_grid& c, unsigned search, Blocks blocks) {
   return c.A;
 }
 
-// Numbers a new search; when the numbers run out they start again, and no
-// cell may then keep a number that would read as current.
-void start_search(std::vector<std::vector<G::_grid>>& grid, unsigned& search, Blocks& current,
-                  Blocks blocks) {
+// Numbers a new search under Rule; when the numbers run out they start
+// again, and no cell may then keep a number that would read as current.
+template <class Rule>
+void start_search(std::vector<std::vector<G::_grid>>& grid, unsigned& search, Blocks& current) {
   if (++search == 0) {
     for (auto& column : grid)
       for (G::_grid& c : column) c.marked_in = 0;
     search = 1;
   }
-  current = blocks;
+  current = blocks_by<Rule>;
 }
 
+template <class Rule>
 class Waves {
  public:
-  Waves(G& game, unsigned search, Blocks blocks)
-      : grid_(game.level.grid),
-        width_(game.grid_width()),
-        depth_(game.grid_depth()),
-        search_(search),
-        blocks_(blocks) {}
+  Waves(G& game, unsigned search)
+      : grid_(game.level.grid), width_(game.grid_width()), depth_(game.grid_depth()), search_(search) {}
 
   bool inside(CellIndex c) const { return c.x >= 0 && c.x < width_ && c.z >= 0 && c.z < depth_; }
   G::_grid& at(CellIndex c) { return grid_[c.x][c.z]; }
-  int& mark_at(CellIndex c) { return mark(at(c), search_, blocks_); }
+  int& mark_at(CellIndex c) { return mark(at(c), search_, Rule{}); }
 
   // Spreads from `start` one wave at a time and stops at the first cell that
   // lists Oto, blocked or marked already or not. Teleports are followed from
@@ -170,7 +181,7 @@ class Waves {
     if (!inside(c)) return false;
     G::_grid& cell = at(c);
     const bool first_look = cell.marked_in != search_ || (c.x == start_.x && c.z == start_.z);
-    int& m = mark(cell, search_, blocks_);
+    int& m = mark(cell, search_, Rule{});
     if (m == kUnreached) {
       m = wave;
       next.push_back(c);
@@ -182,13 +193,27 @@ class Waves {
   int width_;
   int depth_;
   unsigned search_;
-  Blocks blocks_;
   CellIndex start_;
 };
 
+// The start of a search: its number, and the start cell marked as wave 0.
+template <class Rule>
+Waves<Rule> start_waves(G& game, G::_grid& start, unsigned& search, Blocks& current) {
+  start_search<Rule>(game.level.grid, search, current);
+  mark(start, search, Rule{}) = kStart;
+  return Waves<Rule>(game, search);
+}
+
+template <class Rule>
+bool sight_reaches(G& game, G::_grid& start, const obj* Oto, int search_depth, unsigned& search,
+                   Blocks& current) {
+  Waves<Rule> waves = start_waves<Rule>(game, start, search, current);
+  return search_depth >= 1 && waves.search({start.X, start.Z}, Oto, search_depth, false).has_value();
+}
+
 }  // namespace
 
-void G::clear_astar() { start_search(level.grid, path_search_, path_blocks_, blocks_path); }
+void G::clear_astar() { start_search<PathRule>(level.grid, path_search_, path_blocks_); }
 
 int G::path_mark(eng::Vec3 pos) {
   _grid* c = cell(pos);
@@ -200,11 +225,9 @@ eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_tele
   const eng::Vec3 none{-1, -1, -1};
   _grid* start = cell(Vfrom);
   if (!start) return none;
-  clear_astar();
-  mark(*start, path_search_, path_blocks_) = kStart;
+  Waves<PathRule> waves = start_waves<PathRule>(*this, *start, path_search_, path_blocks_);
   if (search_depth < 1) return none;
 
-  Waves waves(*this, path_search_, path_blocks_);
   const bool use_teleports = !ignore_teleport;
   const std::optional<Find> found =
       waves.search({start->X, start->Z}, Oto, search_depth, use_teleports);
@@ -217,10 +240,9 @@ eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_tele
 bool G::astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water) {
   _grid* start = cell(Vfrom);
   if (!start) return false;
-  start_search(level.grid, path_search_, path_blocks_, ignor_water ? blocks_sight : blocks_sight_or_water);
-  mark(*start, path_search_, path_blocks_) = kStart;
-  if (search_depth < 1) return false;
-  return Waves(*this, path_search_, path_blocks_).search({start->X, start->Z}, Oto, search_depth, false).has_value();
+  return ignor_water ? sight_reaches<SightRule>(*this, *start, Oto, search_depth, path_search_, path_blocks_)
+                     : sight_reaches<SightOrWaterRule>(*this, *start, Oto, search_depth, path_search_,
+                                                       path_blocks_);
 }
 
 }  // namespace grimstep
