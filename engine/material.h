@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -35,7 +36,9 @@ struct Material : Tracked {
   bool has_colour(std::string_view slot) const;
 
  private:
-  std::map<std::string, Color, std::less<>> colours_;
+  // A material sets one or two slots and is copied every time an aim takes
+  // its look, so a short list beats a tree here.
+  std::vector<std::pair<std::string, Color>> colours_;
 };
 
 // Every material of the world by name, plus the values all shaders share.
