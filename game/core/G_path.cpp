@@ -174,19 +174,22 @@ class Waves {
 
  private:
   // Gives a free, unreached cell the wave's mark and queues it; true when the
-  // cell lists Oto. Cells outside the grid are skipped. Nothing moves during
-  // a search, so a cell that listed no Oto when the search first looked at
-  // it lists none later; only the start was marked before anyone looked.
+  // cell lists Oto. Cells outside the grid are skipped. While the waves
+  // spread, a cell is unreached only until the search first looks at it,
+  // and nothing moves, so a cell that listed no Oto then lists none later;
+  // only the start was marked before anyone looked.
   bool reach(CellIndex c, int wave, const obj* Oto, std::vector<CellIndex>& next) {
     if (!inside(c)) return false;
     G::_grid& cell = at(c);
-    const bool first_look = cell.marked_in != search_ || (c.x == start_.x && c.z == start_.z);
-    int& m = mark(cell, search_, Rule{});
-    if (m == kUnreached) {
-      m = wave;
+    if (cell.marked_in == search_) return c.x == start_.x && c.z == start_.z && lists(cell, Oto);
+    cell.marked_in = search_;
+    if (blocked(cell, Rule{})) {
+      cell.A = kBlocked;
+    } else {
+      cell.A = wave;
       next.push_back(c);
     }
-    return first_look && lists(cell, Oto);
+    return lists(cell, Oto);
   }
 
   std::vector<std::vector<G::_grid>>& grid_;
