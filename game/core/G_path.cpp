@@ -183,13 +183,20 @@ class Waves {
     G::_grid& cell = at(c);
     if (cell.marked_in == search_) return c.x == start_.x && c.z == start_.z && lists(cell, Oto);
     cell.marked_in = search_;
-    if (blocked(cell, Rule{})) {
+    bool blocks = false;
+    bool listed = false;
+    for (const eng::Ref<obj>& r : cell.objs)
+      if (const obj* o = r.get()) {
+        blocks = blocks || Rule{}(*o);
+        listed = listed || o == Oto;
+      }
+    if (blocks) {
       cell.A = kBlocked;
     } else {
       cell.A = wave;
       next.push_back(c);
     }
-    return lists(cell, Oto);
+    return listed;
   }
 
   std::vector<std::vector<G::_grid>>& grid_;
