@@ -33,8 +33,12 @@ bool Material::has_colour(std::string_view slot) const {
 }
 
 Material* MaterialLibrary::get(std::string_view name) const {
+  if (last_name_ && *last_name_ == name) return last_;
   auto it = materials_.find(name);
-  return it == materials_.end() ? nullptr : it->second.get();
+  if (it == materials_.end()) return nullptr;
+  last_name_ = &it->first;
+  last_ = it->second.get();
+  return last_;
 }
 
 Material& MaterialLibrary::get_or_create(std::string_view name) {

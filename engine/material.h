@@ -44,6 +44,10 @@ struct Material : Tracked {
 // Every material of the world by name, plus the values all shaders share.
 class MaterialLibrary {
  public:
+  MaterialLibrary() = default;
+  MaterialLibrary(const MaterialLibrary&) = delete;  // renderers point into it
+  MaterialLibrary& operator=(const MaterialLibrary&) = delete;
+
   // nullptr when no material has that name.
   Material* get(std::string_view name) const;
   // The named material, made plain white the first time it is asked for.
@@ -57,6 +61,10 @@ class MaterialLibrary {
  private:
   std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
   std::map<std::string, float, std::less<>> globals_;
+  // The last material found: aims ask for their look by name each time they
+  // are shown, among hundreds of private copies named after it.
+  mutable const std::string* last_name_ = nullptr;
+  mutable Material* last_ = nullptr;
 };
 
 // Draws its object: a sprite cut from a sheet, or a flat quad lying on the
