@@ -181,6 +181,8 @@ class Hunt {
       if (done()) return;
     }
   }
+  // Kept out of line so that a profiler can collect the timed frames alone:
+  // valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::Hunt::timed_step()'
   [[gnu::noinline]] double timed_step() {
     const auto start = std::chrono::steady_clock::now();
     world.step(kFrame);
