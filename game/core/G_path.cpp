@@ -134,11 +134,14 @@ class Waves {
         const G::_grid& from = at(c);
         if (use_teleports && wave >= 2 && from.use_teleport) {
           const CellIndex d{from.teleport.x, from.teleport.y};
-          if (reach(d, wave, Oto, f.next)) return Find{d, wave};
+          if (inside(d) && reach(d, at(d), wave, Oto, f.next)) return Find{d, wave};
         }
+        G::_grid* const column = grid_[c.x].data();  // the steps along z stay in it
         for (const CellIndex step : kDirections) {
           const CellIndex n{c.x + step.x, c.z + step.z};
-          if (reach(n, wave, Oto, f.next)) return Find{n, wave};
+          if (!beside_inside(n, step)) continue;
+          G::_grid& cell = step.x == 0 ? column[n.z] : at(n);
+          if (reach(n, cell, wave, Oto, f.next)) return Find{n, wave};
         }
       }
       std::swap(f.current, f.next);
@@ -173,14 +176,19 @@ class Waves {
   }
 
  private:
+  // Whether n, one step from a cell of the grid, is on the grid too: only
+  // the side the step goes towards needs a look.
+  bool beside_inside(CellIndex n, CellIndex step) const {
+    if (step.x != 0) return step.x > 0 ? n.x < width_ : n.x >= 0;
+    return step.z > 0 ? n.z < depth_ : n.z >= 0;
+  }
+
   // Gives a free, unreached cell the wave's mark and queues it; true when the
-  // cell lists Oto. Cells outside the grid are skipped. While the waves
+  // cell lists Oto. While the waves
   // spread, a cell is unreached only until the search first looks at it,
   // and nothing moves, so a cell that listed no Oto then lists none later;
   // only the start was marked before anyone looked.
-  bool reach(CellIndex c, int wave, const obj* Oto, std::vector<CellIndex>& next) {
-    if (!inside(c)) return false;
-    G::_grid& cell = at(c);
+  bool reach(CellIndex c, G::_grid& cell, int wave, const obj* Oto, std::vector<CellIndex>& next) {
     if (cell.marked_in == search_) return c.x == start_.x && c.z == start_.z && lists(cell, Oto);
     cell.marked_in = search_;
     bool blocks = false;
