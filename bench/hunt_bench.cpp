@@ -80,7 +80,8 @@ class HuntContent : public eng::SceneSource {
   bool has_scene(const std::string& name) const override {
     return name == kLevel || content_.has_scene(name);
   }
-  std::vector<std::unique_ptr<eng::Object>> build_scene(const std::string& name, eng::World& world) override {
+  std::vector<std::unique_ptr<eng::Object>> build_scene(const std::string& name,
+                                                        eng::World& world) override {
     if (name == kLevel) return eng::build_objects(level_, "hunt_board.json", world);
     return content_.build_scene(name, world);
   }
@@ -168,7 +169,8 @@ class Hunt {
     body.pos2(cell);
   }
   static bool idle() {
-    return G::EV->EVS.empty() && G::GAME->prepare_level_request == 0 && G::GAME->first_end_phase == 0;
+    return G::EV->EVS.empty() && G::GAME->prepare_level_request == 0 &&
+           G::GAME->first_end_phase == 0;
   }
   static bool ai_waiting() {
     for (const auto& ev : G::EV->EVS)
@@ -193,8 +195,8 @@ class Hunt {
   Vec3 hero_start_;
 };
 
-// Runs turns, the hero stepping right and left in turn; `timed` picks the
-// frames whose times add up to the iteration's time by whether the enemies chose their steps in them.
+// Runs turns, the hero stepping right and left in turn; `timed` picks, by
+// whether the enemies chose their steps in it, each frame whose time counts.
 void hunt_turns(benchmark::State& state, bool (*timed)(bool enemies_chose)) {
   Hunt hunt;
   if (hunt.chasers() != kEnemies) {
@@ -205,9 +207,10 @@ void hunt_turns(benchmark::State& state, bool (*timed)(bool enemies_chose)) {
   for (auto _ : state) {
     hunt.restart_hunt();
     double took = 0;
-    const bool played = hunt.play_turn(right ? "move_right" : "move_left", [&](double seconds, bool chose) {
-      if (timed(chose)) took += seconds;
-    });
+    const bool played =
+        hunt.play_turn(right ? "move_right" : "move_left", [&](double seconds, bool chose) {
+          if (timed(chose)) took += seconds;
+        });
     if (!played || !G::GAME->level.heroO) {
       state.SkipWithError(played ? "the hero died" : "the turn did not start");
       return;

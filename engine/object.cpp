@@ -114,7 +114,9 @@ void Object::set_position(Vec3 world_pos) {
   set_local_position(parent_ ? parent_->inverse_transform_point(world_pos) : world_pos);
 }
 
-Quat Object::world_rotation() const { return parent_ ? parent_->world_rotation() * rotation_ : rotation_; }
+Quat Object::world_rotation() const {
+  return parent_ ? parent_->world_rotation() * rotation_ : rotation_;
+}
 
 Vec3 Object::world_scale() const {
   return parent_ ? parent_->world_scale().scaled(local_scale_) : local_scale_;

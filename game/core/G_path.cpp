@@ -51,8 +51,8 @@ Frontiers& frontiers() {
   return f;
 }
 
-// Every cell a search reaches asks this, so the pointers are compared before
-// a life flag is read.
+// Whether a live entry of the cell is Oto; pointers are compared before a
+// life flag is read.
 bool lists(const G::_grid& c, const obj* Oto) {
   return Oto && std::any_of(c.objs.begin(), c.objs.end(),
                             [Oto](const eng::Ref<obj>& r) { return r.raw() == Oto && r.get(); });
@@ -113,7 +113,10 @@ template <class Rule>
 class Waves {
  public:
   Waves(G& game, unsigned search)
-      : grid_(game.level.grid), width_(game.grid_width()), depth_(game.grid_depth()), search_(search) {}
+      : grid_(game.level.grid),
+        width_(game.grid_width()),
+        depth_(game.grid_depth()),
+        search_(search) {}
 
   bool inside(CellIndex c) const { return c.x >= 0 && c.x < width_ && c.z >= 0 && c.z < depth_; }
   G::_grid& at(CellIndex c) { return grid_[c.x][c.z]; }
@@ -184,10 +187,10 @@ class Waves {
   }
 
   // Gives a free, unreached cell the wave's mark and queues it; true when the
-  // cell lists Oto. While the waves
-  // spread, a cell is unreached only until the search first looks at it,
-  // and nothing moves, so a cell that listed no Oto then lists none later;
-  // only the start was marked before anyone looked.
+  // cell lists Oto. While the waves spread, a cell is unreached only until
+  // the search first looks at it, and nothing moves, so a cell that listed
+  // no Oto then lists none later; only the start was marked before anyone
+  // looked.
   bool reach(CellIndex c, G::_grid& cell, int wave, const obj* Oto, std::vector<CellIndex>& next) {
     if (cell.marked_in == search_) return c.x == start_.x && c.z == start_.z && lists(cell, Oto);
     cell.marked_in = search_;
@@ -226,7 +229,8 @@ template <class Rule>
 bool sight_reaches(G& game, G::_grid& start, const obj* Oto, int search_depth, unsigned& search,
                    Blocks& current) {
   Waves<Rule> waves = start_waves<Rule>(game, start, search, current);
-  return search_depth >= 1 && waves.search({start.X, start.Z}, Oto, search_depth, false).has_value();
+  return search_depth >= 1 &&
+         waves.search({start.X, start.Z}, Oto, search_depth, false).has_value();
 }
 
 }  // namespace
@@ -258,9 +262,10 @@ eng::Vec3 G::astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_tele
 bool G::astar_alarm(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignor_water) {
   _grid* start = cell(Vfrom);
   if (!start) return false;
-  return ignor_water ? sight_reaches<SightRule>(*this, *start, Oto, search_depth, path_search_, path_blocks_)
-                     : sight_reaches<SightOrWaterRule>(*this, *start, Oto, search_depth, path_search_,
-                                                       path_blocks_);
+  return ignor_water ? sight_reaches<SightRule>(*this, *start, Oto, search_depth, path_search_,
+                                                path_blocks_)
+                     : sight_reaches<SightOrWaterRule>(*this, *start, Oto, search_depth,
+                                                       path_search_, path_blocks_);
 }
 
 }  // namespace grimstep

@@ -276,17 +276,41 @@ TEST(Transform, AKeptWorldPositionFollowsEveryChangeAboveIt) {
     eng::Vec3 expected;
   };
   const Case cases[] = {
-      {"the root moves", [](World&, const Tree& t) { t.root->set_local_position({20, 0, 0}); return t.leaf; },
+      {"the root moves",
+       [](World&, const Tree& t) {
+         t.root->set_local_position({20, 0, 0});
+         return t.leaf;
+       },
        {21, 0, 1}},
-      {"the root turns", [](World&, const Tree& t) { t.root->set_local_rotation({0, 90, 0}); return t.leaf; },
+      {"the root turns",
+       [](World&, const Tree& t) {
+         t.root->set_local_rotation({0, 90, 0});
+         return t.leaf;
+       },
        {11, 0, -1}},
-      {"the middle grows", [](World&, const Tree& t) { t.mid->set_local_scale({2, 2, 2}); return t.leaf; },
+      {"the middle grows",
+       [](World&, const Tree& t) {
+         t.mid->set_local_scale({2, 2, 2});
+         return t.leaf;
+       },
        {11, 0, 2}},
-      {"the middle is placed in the world", [](World&, const Tree& t) { t.mid->set_position({}); return t.leaf; },
+      {"the middle is placed in the world",
+       [](World&, const Tree& t) {
+         t.mid->set_position({});
+         return t.leaf;
+       },
        {0, 0, 1}},
-      {"the middle changes parent", [](World&, const Tree& t) { t.mid->set_parent(t.other); return t.leaf; },
+      {"the middle changes parent",
+       [](World&, const Tree& t) {
+         t.mid->set_parent(t.other);
+         return t.leaf;
+       },
        {1, 5, 1}},
-      {"the leaf becomes a root", [](World&, const Tree& t) { t.leaf->set_parent(nullptr); return t.leaf; },
+      {"the leaf becomes a root",
+       [](World&, const Tree& t) {
+         t.leaf->set_parent(nullptr);
+         return t.leaf;
+       },
        {0, 0, 1}},
       {"a tree read while detached is adopted",
        [](World& world, const Tree& t) {
