@@ -1,5 +1,7 @@
 #include "engine/material.h"
 
+#include <algorithm>
+
 #include "engine/reflect.h"
 #include "engine/world.h"
 
@@ -7,22 +9,36 @@ namespace eng {
 
 namespace {
 constexpr Color kWhite{1, 1, 1, 1};
+
+auto named(std::string_view slot) {
+  return [slot](const std::pair<std::string, Color>& entry) { return entry.first == slot; };
+}
 }  // namespace
 
 Color Material::colour(std::string_view slot) const {
-  auto it = colours_.find(slot);
+  auto it = std::find_if(colours_.begin(), colours_.end(), named(slot));
   return it == colours_.end() ? kWhite : it->second;
 }
 
 void Material::set_colour(std::string_view slot, Color c) {
-  colours_.insert_or_assign(std::string(slot), c);
+  auto it = std::find_if(colours_.begin(), colours_.end(), named(slot));
+  if (it == colours_.end())
+    colours_.emplace_back(std::string(slot), c);
+  else
+    it->second = c;
 }
 
-bool Material::has_colour(std::string_view slot) const { return colours_.contains(slot); }
+bool Material::has_colour(std::string_view slot) const {
+  return std::any_of(colours_.begin(), colours_.end(), named(slot));
+}
 
 Material* MaterialLibrary::get(std::string_view name) const {
+  if (last_name_ && *last_name_ == name) return last_;
   auto it = materials_.find(name);
-  return it == materials_.end() ? nullptr : it->second.get();
+  if (it == materials_.end()) return nullptr;
+  last_name_ = &it->first;
+  last_ = it->second.get();
+  return last_;
 }
 
 Material& MaterialLibrary::get_or_create(std::string_view name) {

@@ -6,18 +6,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ref.h"
 
 namespace eng {
 
 template <class T>
 class Reflector;
 
-// How a material looks: colours by shader slot and the main texture.
-struct Material {
+// How a material looks: colours by shader slot and the main texture. Its
+// name is its key in the library; holders keep it through Ref.
+struct Material : Tracked {
   // The slots our shaders read; content may use any other name too.
   static constexpr std::string_view kColour = "_Color";
   static constexpr std::string_view kTint = "_TintColor";
@@ -33,12 +36,18 @@ struct Material {
   bool has_colour(std::string_view slot) const;
 
  private:
-  std::map<std::string, Color, std::less<>> colours_;
+  // A material sets one or two slots and is copied every time an aim takes
+  // its look, so a short list beats a tree here.
+  std::vector<std::pair<std::string, Color>> colours_;
 };
 
 // Every material of the world by name, plus the values all shaders share.
 class MaterialLibrary {
  public:
+  MaterialLibrary() = default;
+  MaterialLibrary(const MaterialLibrary&) = delete;  // renderers point into it
+  MaterialLibrary& operator=(const MaterialLibrary&) = delete;
+
   // nullptr when no material has that name.
   Material* get(std::string_view name) const;
   // The named material, made plain white the first time it is asked for.
@@ -52,6 +61,10 @@ class MaterialLibrary {
  private:
   std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
   std::map<std::string, float, std::less<>> globals_;
+  // The last material found: aims ask for their look by name each time they
+  // are shown, among hundreds of private copies named after it.
+  mutable const std::string* last_name_ = nullptr;
+  mutable Material* last_ = nullptr;
 };
 
 // Draws its object: a sprite cut from a sheet, or a flat quad lying on the

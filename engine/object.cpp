@@ -7,7 +7,15 @@
 
 namespace eng {
 
-Object::Object(World* world, std::string name) : world_(world), name_(std::move(name)) {}
+namespace {
+const Quat& no_rotation() {
+  static const Quat q = Quat::from_euler_degrees({});
+  return q;
+}
+}  // namespace
+
+Object::Object(World* world, std::string name)
+    : world_(world), name_(std::move(name)), rotation_(no_rotation()) {}
 
 Object::~Object() = default;
 
@@ -68,19 +76,46 @@ void Object::set_parent(Object* new_parent, bool keep_world) {
   else
     target->roots_.push_back(std::move(self));
   if (target != scene_) world_->move_to_scene(this, target);
+  transform_changed();
   if (keep_world) set_position(world_pos);
   refresh_active(parent_ ? parent_->active_in_hierarchy_ : true);
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }
+void Object::transform_changed() {
+  world_position_known_ = false;
+  for (auto& c : children_) c->transform_changed();
+}
+
+void Object::set_local_position(Vec3 p) {
+  local_position_ = p;
+  transform_changed();
+}
+
+void Object::set_local_rotation(Vec3 euler_degrees) {
+  local_rotation_ = euler_degrees;
+  rotation_ = Quat::from_euler_degrees(euler_degrees);
+  transform_changed();
+}
+
+void Object::set_local_scale(Vec3 s) {
+  local_scale_ = s;
+  transform_changed();
+}
+
+Vec3 Object::position() const {
+  if (!world_position_known_) {
+    world_position_ = parent_ ? parent_->transform_point(local_position_) : local_position_;
+    world_position_known_ = true;
+  }
+  return world_position_;
+}
 
 void Object::set_position(Vec3 world_pos) {
-  local_position_ = parent_ ? parent_->inverse_transform_point(world_pos) : world_pos;
+  set_local_position(parent_ ? parent_->inverse_transform_point(world_pos) : world_pos);
 }
 
 Quat Object::world_rotation() const {
-  Quat local = Quat::from_euler_degrees(local_rotation_);
-  return parent_ ? parent_->world_rotation() * local : local;
+  return parent_ ? parent_->world_rotation() * rotation_ : rotation_;
 }
 
 Vec3 Object::world_scale() const {
@@ -88,13 +123,13 @@ Vec3 Object::world_scale() const {
 }
 
 Vec3 Object::transform_point(Vec3 local) const {
-  Vec3 p = local_position_ + Quat::from_euler_degrees(local_rotation_).rotate(local.scaled(local_scale_));
+  Vec3 p = local_position_ + rotation_.rotate(local.scaled(local_scale_));
   return parent_ ? parent_->transform_point(p) : p;
 }
 
 Vec3 Object::inverse_transform_point(Vec3 world_point) const {
   Vec3 p = parent_ ? parent_->inverse_transform_point(world_point) : world_point;
-  p = Quat::from_euler_degrees(local_rotation_).inverse().rotate(p - local_position_);
+  p = rotation_.inverse().rotate(p - local_position_);
   auto safe_div = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {safe_div(p.x, local_scale_.x), safe_div(p.y, local_scale_.y), safe_div(p.z, local_scale_.z)};
 }

@@ -47,13 +47,16 @@ class Object : public Tracked {
   void set_parent(Object* new_parent, bool keep_world = false);
   bool destroy_pending() const { return destroy_pending_; }
 
-  // Transform, in the parent's space.
+  // Transform, in the parent's space. The world position is asked for far
+  // more often than anything moves, so it is kept until this object's or
+  // an ancestor's transform or parent changes; the rotation is kept as a
+  // quaternion. Both are the very numbers computing them afresh would give.
   Vec3 local_position() const { return local_position_; }
   Vec3 local_rotation() const { return local_rotation_; }  // Euler degrees
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
-  void set_local_rotation(Vec3 euler_degrees) { local_rotation_ = euler_degrees; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_position(Vec3 p);
+  void set_local_rotation(Vec3 euler_degrees);
+  void set_local_scale(Vec3 s);
   Vec3 position() const;  // world position
   void set_position(Vec3 world_pos);
   Quat world_rotation() const;
@@ -109,6 +112,8 @@ class Object : public Tracked {
   Vec3 inverse_transform_point(Vec3 world_point) const;
   void refresh_active(bool parent_active);
   void detach_from_parent(std::unique_ptr<Object>& out);
+  // Forgets the kept world positions of this object and its subtree.
+  void transform_changed();
 
   World* world_;
   Scene* scene_ = nullptr;
@@ -119,6 +124,9 @@ class Object : public Tracked {
   Vec3 local_position_{};
   Vec3 local_rotation_{};
   Vec3 local_scale_{1, 1, 1};
+  Quat rotation_;  // of local_rotation_
+  mutable Vec3 world_position_{};
+  mutable bool world_position_known_ = false;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // set when the object enters a scene
   bool destroy_pending_ = false;

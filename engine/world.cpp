@@ -90,6 +90,7 @@ std::unique_ptr<Object> World::make_detached(std::string name) {
 
 void World::add_detached_child(Object* parent, std::unique_ptr<Object> child) {
   child->parent_ = parent;
+  child->transform_changed();
   parent->children_.push_back(std::move(child));
 }
 
@@ -97,6 +98,7 @@ Object* World::adopt(std::unique_ptr<Object> root, Object* parent, Scene* scene)
   Object* raw = root.get();
   Scene* target = parent ? parent->scene_ : (scene ? scene : &main_scene());
   raw->parent_ = parent;
+  raw->transform_changed();
   if (parent)
     parent->children_.push_back(std::move(root));
   else

@@ -44,19 +44,21 @@ std::vector<int16_t> resampled(const Mix_Chunk& chunk, int channels, float pitch
 
 AudioOut::AudioOut(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  // Kept even when the mixer cannot open: quitting the subsystem waits for
+  // the driver's device watcher to wind down (about a tenth of a second with
+  // ALSA and no sound card), which would hold back the first frame.
+  subsystem_ = true;
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) return;
   open_ = Mix_QuerySpec(&frequency_, &format_, &channels_) != 0;
 }
 
 AudioOut::~AudioOut() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  sounds_.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    sounds_.clear();
+    Mix_CloseAudio();
+  }
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOut::update(eng::World& world) {

@@ -59,6 +59,7 @@ class AudioOut {
   std::string clip_file(const eng::AudioSource& source, eng::World& world) const;
 
   std::string asset_dir_;
+  bool subsystem_ = false;  // SDL's audio is initialised, whether or not the mixer opened
   bool open_ = false;
   int frequency_ = 0;
   uint16_t format_ = 0;

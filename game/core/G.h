@@ -91,7 +91,8 @@ class G : public eng::Behaviour<G> {
     std::vector<eng::Ref<Fobj>> Fobjs;  // floor objects, in the order they were added
     bool use_teleport = false;
     intVector2 teleport;  // the cell the teleport leads to
-    int A = 0;            // path-finding mark
+    int A = 0;            // path-finding mark, valid in the search `marked_in` names
+    unsigned marked_in = 0;
     int X = 0;
     int Z = 0;
   };
@@ -377,8 +378,12 @@ class G : public eng::Behaviour<G> {
   // Queues the checks that open a level (two frames after preparation).
   void start_level_sequence();
 
-  // Path finding (G_path.cpp).
+  // Path finding (G_path.cpp). A search marks only the cells it looks at;
+  // path_mark reads a cell's mark as if the search had marked every cell.
+  // Starts a new search of the ground path with no cell reached yet.
   void clear_astar();
+  // The cell's mark in the last search: -2 blocked, -1 unreached, else its wave.
+  int path_mark(eng::Vec3 pos);
   // The next cell on a shortest route from Vfrom to Oto, or (-1, -1, -1).
   eng::Vec3 astar(eng::Vec3 Vfrom, obj* Oto, int search_depth, bool ignore_teleport);
   // Whether Oto can be reached from Vfrom within search_depth steps.
@@ -463,6 +468,10 @@ class G : public eng::Behaviour<G> {
   // the sound setting, so it must not play now.
   bool hold_back_sound(const std::string& name);
   eng::Object* find_template(const std::string& name) const;
+
+  // The running path search, for the marks it has not written yet.
+  unsigned path_search_ = 0;
+  bool (*path_blocks_)(const obj&) = nullptr;
 };
 
 }  // namespace grimstep

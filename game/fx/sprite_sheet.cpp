@@ -44,18 +44,23 @@ void show_frame(eng::Material& material, int frame, int tiles_x, int tiles_y) {
 
 eng::Material* OwnMaterial::of(eng::Renderer& renderer) {
   if (renderer.material.empty()) return nullptr;
+  if (eng::Material* mine = copy_.get(); mine && mine->name == renderer.material) return mine;
   eng::MaterialLibrary& library = renderer.world().materials();
   eng::Material& current = library.get_or_create(renderer.material);
-  if (&current == copy_) return copy_;
+  if (&current == copy_.get()) return &current;
   // Another component showing frames on the same renderer made a copy since
   // ours: share it rather than copying back and forth every frame.
-  if (copy_ && is_private_copy(current)) return copy_ = &current;
+  if (copy_ && is_private_copy(current)) {
+    copy_ = &current;
+    return &current;
+  }
   const std::string name = copy_name(current);
   eng::Material& copy = library.get_or_create(name);
   copy = current;
   copy.name = name;
   renderer.set_material(name);
-  return copy_ = &copy;
+  copy_ = &copy;
+  return &copy;
 }
 
 }  // namespace grimstep

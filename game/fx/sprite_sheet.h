@@ -4,12 +4,9 @@
 
 #include <optional>
 
+#include "engine/material.h"
 #include "engine/math.h"
-
-namespace eng {
-struct Material;
-class Renderer;
-}  // namespace eng
+#include "engine/ref.h"
 
 namespace grimstep {
 
@@ -31,7 +28,9 @@ void show_frame(eng::Material& material, int frame, int tiles_x, int tiles_y);
 // A renderer's private copy of its material, made on first use, so that the
 // frame shown by one object does not move the picture of every object drawn
 // with the same material. A copy of the holder starts without a copy, so a
-// copied object gets a copy of its own.
+// copied object gets a copy of its own. Asked every frame of an animation,
+// so while the renderer still draws with the copy it is found without a
+// lookup by name.
 class OwnMaterial {
  public:
   OwnMaterial() = default;
@@ -42,7 +41,7 @@ class OwnMaterial {
   eng::Material* of(eng::Renderer& renderer);
 
  private:
-  eng::Material* copy_ = nullptr;
+  eng::Ref<eng::Material> copy_;
 };
 
 }  // namespace grimstep

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,6 +258,93 @@ TEST(Transform, WorldPositionFollowsParentsRotationAndScale) {
   EXPECT_NEAR(child->position().z, 3, 1e-5);
   child->set_parent(nullptr, true);
   EXPECT_NEAR(child->local_position().x, 4, 1e-5);
+}
+
+// World positions are kept between reads, so every change above an object
+// must reach it: each case reads a position before its change and after it.
+TEST(Transform, AKeptWorldPositionFollowsEveryChangeAboveIt) {
+  struct Tree {
+    Object* root;
+    Object* mid;
+    Object* leaf;
+    Object* other;
+  };
+  struct Case {
+    const char* change;
+    // Makes the change; the object whose position is then read.
+    std::function<Object*(World&, const Tree&)> apply;
+    eng::Vec3 expected;
+  };
+  const Case cases[] = {
+      {"the root moves",
+       [](World&, const Tree& t) {
+         t.root->set_local_position({20, 0, 0});
+         return t.leaf;
+       },
+       {21, 0, 1}},
+      {"the root turns",
+       [](World&, const Tree& t) {
+         t.root->set_local_rotation({0, 90, 0});
+         return t.leaf;
+       },
+       {11, 0, -1}},
+      {"the middle grows",
+       [](World&, const Tree& t) {
+         t.mid->set_local_scale({2, 2, 2});
+         return t.leaf;
+       },
+       {11, 0, 2}},
+      {"the middle is placed in the world",
+       [](World&, const Tree& t) {
+         t.mid->set_position({});
+         return t.leaf;
+       },
+       {0, 0, 1}},
+      {"the middle changes parent",
+       [](World&, const Tree& t) {
+         t.mid->set_parent(t.other);
+         return t.leaf;
+       },
+       {1, 5, 1}},
+      {"the leaf becomes a root",
+       [](World&, const Tree& t) {
+         t.leaf->set_parent(nullptr);
+         return t.leaf;
+       },
+       {0, 0, 1}},
+      {"a tree read while detached is adopted",
+       [](World& world, const Tree& t) {
+         auto top = world.make_detached("top");
+         top->set_local_position({0, 0, 2});
+         auto below = world.make_detached("below");
+         below->set_local_position({0, 0, 1});
+         Object* read = below.get();
+         EXPECT_EQ(read->position(), (eng::Vec3{0, 0, 1}));
+         world.add_detached_child(top.get(), std::move(below));
+         EXPECT_EQ(read->position(), (eng::Vec3{0, 0, 3}));
+         world.adopt(std::move(top), t.root);
+         return read;
+       },
+       {10, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    World world;
+    Tree t;
+    t.root = world.create_object("root");
+    t.root->set_local_position({10, 0, 0});
+    t.mid = world.create_object("mid", t.root);
+    t.mid->set_local_position({1, 0, 0});
+    t.leaf = world.create_object("leaf", t.mid);
+    t.leaf->set_local_position({0, 0, 1});
+    t.other = world.create_object("other");
+    t.other->set_local_position({0, 5, 0});
+    ASSERT_EQ(t.leaf->position(), (eng::Vec3{11, 0, 1}));
+    const eng::Vec3 w = c.apply(world, t)->position();
+    EXPECT_NEAR(w.x, c.expected.x, 1e-5);
+    EXPECT_NEAR(w.y, c.expected.y, 1e-5);
+    EXPECT_NEAR(w.z, c.expected.z, 1e-5);
+  }
 }
 
 }  // namespace

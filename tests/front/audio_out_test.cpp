@@ -139,5 +139,26 @@ TEST_F(AudioPlaying, WithoutADeviceEverythingIsSilentAndFine) {
   EXPECT_EQ(audio.playing_channel(*source), -1);
 }
 
+// A driver that starts but whose device will not open (a sound file that
+// cannot be written) keeps SDL's audio up for the mixer's life; the next
+// mixer on a working device plays all the same.
+TEST_F(AudioPlaying, AfterADeviceThatWouldNotOpenTheNextOnePlays) {
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", assets.path("no_such_folder/sound.raw").c_str(), 1);
+  {
+    AudioOut silent(assets.root().string());
+    EXPECT_FALSE(silent.has_device());
+    source->play();
+    silent.update(world);
+    EXPECT_EQ(silent.playing_channel(*source), -1);
+  }
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioOut audio(assets.root().string());
+  ASSERT_TRUE(audio.has_device());
+  source->play();
+  audio.update(world);
+  EXPECT_GE(audio.playing_channel(*source), 0);
+}
+
 }  // namespace
 }  // namespace front

@@ -161,6 +161,23 @@ TEST(AnimatedUV, TwoAnimatorsOnOneRendererSettleOnOneCopy) {
   expect_tile(*r->shared_material(), {0.5f, 0.75f}, {0.25f, 0.25f});
 }
 
+TEST(AnimatedUV, ARendererSwitchedToAnotherMaterialShowsItsFramesOnACopyOfTheNewOne) {
+  World world;
+  const eng::Color red{1, 0, 0, 1};
+  world.materials().get_or_create("skin_red").set_colour(Material::kTint, red);
+  Renderer* r = drawn_object(world, "hero", "skin_blue");
+  auto* uv = r->object()->add_component<AnimatedUV>();
+  uv->setframe(1);
+  const Material* blue_copy = r->shared_material();
+  r->set_material("skin_red");
+  uv->setframe(2);
+  ASSERT_NE(r->shared_material(), blue_copy);
+  EXPECT_NE(r->shared_material(), world.materials().get("skin_red"));
+  EXPECT_EQ(r->shared_material()->colour(Material::kTint), red);
+  expect_tile(*r->shared_material(), {0.5f, 0.75f}, {0.25f, 0.25f});
+  expect_tile(*blue_copy, {0.25f, 0.75f}, {0.25f, 0.25f});
+}
+
 TEST(AnimatedUV, WithoutRendererOrMaterialNothingHappens) {
   World world;
   auto* bare = world.create_object("bare")->add_component<AnimatedUV>();

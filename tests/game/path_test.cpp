@@ -72,7 +72,7 @@ class PathTest : public GameWorld {
     return game->astar(start, target, depth, ignore_teleport);
   }
 
-  int mark(Vec3 pos) { return game->cell(pos)->A; }
+  int mark(Vec3 pos) { return game->path_mark(pos); }
 
   G* game = nullptr;
   obj* target = nullptr;
@@ -179,6 +179,27 @@ TEST_F(PathTest, ClearAstarBlocksOnlyFixedVisibleObjects) {
   game->clear_astar();
   const int expected[] = {-2, -1, -2, -1, -2, -1};
   for (int x = 0; x < 6; ++x) EXPECT_EQ(mark(Vec3(x, 0, 0)), expected[x]) << x;
+}
+
+// Each search marks only the cells it looks at and keeps its marks for the
+// next one to find: none of them may outlive its search.
+TEST_F(PathTest, EachSearchSeesTheBoardAsItStandsNow) {
+  board({"S#T"});
+  obj& wall = *game->cell({1, 0, 0})->objs.front();
+  EXPECT_EQ(step_to_target(), kNone);
+  game->grid_remove_obj({1, 0, 0}, &wall);
+  EXPECT_EQ(step_to_target(), Vec3(1, 0, 0));
+  EXPECT_TRUE(game->astar_alarm(start, target, 10, false));
+  game->grid_add_obj({1, 0, 0}, &wall);
+  EXPECT_FALSE(game->astar_alarm(start, target, 10, false));
+  EXPECT_EQ(step_to_target(), kNone);
+  EXPECT_EQ(mark({1, 0, 0}), -2);
+
+  board({"S..", ".#.", "..T"});  // a new, larger grid
+  const Vec3 step = step_to_target();
+  EXPECT_TRUE(step == Vec3(1, 0, 0) || step == Vec3(0, 0, 1)) << step.x << "," << step.z;
+  EXPECT_EQ(mark({1, 0, 1}), -2);
+  EXPECT_EQ(mark(step), -9);
 }
 
 TEST_F(PathTest, EquallyShortRoutesAroundAWallAreBothTaken) {
