@@ -9,8 +9,9 @@ tools/install-deps.sh --test
 tools/check_layers.sh
 JOBS="$(nproc)"
 
-# Only the plain build makes and tests the Debian package.
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIMSTEP_PACKAGE_TEST=ON
+# Only the plain build makes and tests the Debian package, and builds the
+# benchmarks (not run here: tools/bench.sh runs them) so that they keep compiling.
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIMSTEP_PACKAGE_TEST=ON -DGRIMSTEP_BENCH=ON
 cmake --build build/test -j"$JOBS"
 ctest --test-dir build/test --output-on-failure -j"$JOBS"
 
