@@ -157,7 +157,7 @@ class TurnBoard {
       auto cell = world.make_detached("cell");
       cell->set_local_position(side);
       aim::_chain_part part;
-      part.T = part.G = cell.get();
+      part.T = part.marker = cell.get();
       a->chain.emplace_back().GO.push_back(part);
       world.add_detached_child(root.get(), std::move(cell));
     }
