@@ -38,7 +38,8 @@ void give_notice(eng::World& world, const std::string& text_id, const std::strin
 }
 
 // What the player is told about a store that could not be used as it was.
-void tell_opening(eng::World& world, const eng::PlayerStoreOpening& opening, const std::string& data_dir) {
+void tell_opening(eng::World& world, const eng::PlayerStoreOpening& opening,
+                  const std::string& data_dir) {
   using Outcome = eng::PlayerStoreOpening::Outcome;
   switch (opening.outcome) {
     case Outcome::opened:
@@ -46,7 +47,8 @@ void tell_opening(eng::World& world, const eng::PlayerStoreOpening& opening, con
     case Outcome::replaced_damaged:
       tell(world, "the player's data was damaged (" + opening.reason + "); it is kept as " +
                       opening.moved_to + " and a new store is started");
-      give_notice(world, "store_damaged", std::filesystem::path(opening.moved_to).filename().string());
+      give_notice(world, "store_damaged",
+                  std::filesystem::path(opening.moved_to).filename().string());
       return;
     case Outcome::read_only:
       tell(world, "the player's data in " + data_dir + " cannot be written (" + opening.reason +
@@ -65,7 +67,8 @@ void tell_opening(eng::World& world, const eng::PlayerStoreOpening& opening, con
 
 void open_store(eng::World& world, const std::string& data_dir) {
   eng::ensure_dir(data_dir);
-  eng::PlayerStoreOpening opening = eng::open_player_store(data_dir + "/progress.sqlite", world.clock().now());
+  eng::PlayerStoreOpening opening =
+      eng::open_player_store(data_dir + "/progress.sqlite", world.clock().now());
   tell_opening(world, opening, data_dir);
   if (!opening.store) return;
   // Every failure goes into the log; the screen tells the first one only.

@@ -144,7 +144,8 @@ std::unique_ptr<KvStore> KvStore::open(const std::string& path, std::string* err
     return fail(OpenFault::unusable, "cannot create the folder");
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return fail(OpenFault::damaged, "not a file");
+  if (fs::exists(status) && !fs::is_regular_file(status))
+    return fail(OpenFault::damaged, "not a file");
   // Writes need the file and, for SQLite's side files, its folder.
   auto write_fault = [&]() {
     const bool file_refuses = fs::exists(status) && !writable(path);
@@ -159,7 +160,8 @@ std::unique_ptr<KvStore> KvStore::open(const std::string& path, std::string* err
   if (!store) return fail(write_fault(), why);
   sqlite3* db = store->db_.get();
   // SQLite quietly opens a file it may not write for reading only.
-  if (sqlite3_db_readonly(db, "main") == 1) return fail(OpenFault::not_writable, "the file is read-only");
+  if (sqlite3_db_readonly(db, "main") == 1)
+    return fail(OpenFault::not_writable, "the file is read-only");
   // The first statements are the ones that read the file, so a file that is
   // not a database fails here. FULL makes every commit reach the disk before
   // it returns, also in WAL mode.

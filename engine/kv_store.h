@@ -93,7 +93,8 @@ class KvStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
   explicit KvStore(sqlite3* db);
-  static std::unique_ptr<KvStore> open_sqlite(const std::string& name, int flags, std::string* error);
+  static std::unique_ptr<KvStore> open_sqlite(const std::string& name, int flags,
+                                              std::string* error);
   bool prepare_statements();
   bool sound() const;
   void report_failure(const std::string& why) const;

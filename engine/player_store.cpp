@@ -25,7 +25,8 @@ bool exists(const std::string& path) {
 std::string move_aside(const std::string& path, const DateTime& now) {
   const std::string base = damaged_store_name(path, now);
   std::string target = base;
-  for (int n = 2; exists(target) && n <= kMaxSameSecondNames; ++n) target = base + "-" + std::to_string(n);
+  for (int n = 2; exists(target) && n <= kMaxSameSecondNames; ++n)
+    target = base + "-" + std::to_string(n);
   if (exists(target)) return "";
   std::error_code ec;
   fs::rename(path, target, ec);

@@ -201,7 +201,8 @@ void player::reset_game() {
     G::SL->save_as_one([&] {
       G::SL->clear_all_saves();
       G::SL->reset_all();
-      for (size_t i = 0; i < bought.size() && i < game->CHARS.size(); ++i) game->CHARS[i].opened = bought[i];
+      for (size_t i = 0; i < bought.size() && i < game->CHARS.size(); ++i)
+        game->CHARS[i].opened = bought[i];
       G::SL->save_all();
     });
     // Loading appends the stored lists to the ones in memory, so that the

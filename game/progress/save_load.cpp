@@ -152,10 +152,12 @@ std::optional<int> save_load::stored_coins() const {
 
 int save_load::level_number_bound() const {
   int levels = 0;
-  for (const G::_levels_group& episode : G::GAME->levels_group) levels += playable_level_count(episode);
+  for (const G::_levels_group& episode : G::GAME->levels_group)
+    levels += playable_level_count(episode);
   int bound = levels + 1;
   // The content's own starting points count even where they lie beyond.
-  for (const G::_levels_group& episode : G::GAME->levels_group) bound = std::max(bound, episode.cur_lvl);
+  for (const G::_levels_group& episode : G::GAME->levels_group)
+    bound = std::max(bound, episode.cur_lvl);
   return bound;
 }
 
@@ -216,7 +218,8 @@ void save_load::load_sets() {
   if (!s || !pl) return;
   for (const BoolSetting& setting : kBoolSettings)
     if (s->has(setting.key)) pl->*setting.field = load_bool(setting.key);
-  if (auto stored = stored_int("hold_orientation", 0, kLastOrientation)) pl->hold_orientation = *stored;
+  if (auto stored = stored_int("hold_orientation", 0, kLastOrientation))
+    pl->hold_orientation = *stored;
 }
 
 void save_load::save_skins() {
@@ -303,10 +306,12 @@ void save_load::load_progress() {
     std::vector<player::_global_progress>& entries = pl->*list.field;
     const int count = stored_int(count_key(list), 0, kMaxListEntries).value_or(0);
     // The game writes the entries without gaps: a missing one ends the list.
-    for (size_t i = 0; i < static_cast<size_t>(count) && s->has(element_key(list, "level", i)); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(count) && s->has(element_key(list, "level", i));
+         ++i) {
       player::_global_progress entry;
       entry.level = s->get_string(element_key(list, "level", i));
-      const auto level_group = stored_int(element_key(list, "level_group", i), 0, std::max(last_episode, 0));
+      const auto level_group =
+          stored_int(element_key(list, "level_group", i), 0, std::max(last_episode, 0));
       if (!level_group) continue;
       entry.level_group = *level_group;
       if (list.keeps_count)

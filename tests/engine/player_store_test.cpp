@@ -40,7 +40,8 @@ TEST(PlayerStore, ADamagedFileIsMovedAsideWithTheDateAndANewStoreStarts) {
     EXPECT_EQ(opening.moved_to, dir.path("progress.sqlite.damaged-2024-03-09_17-45-03"));
     EXPECT_NE(opening.reason.find(path), std::string::npos) << opening.reason;
     // Nothing of the old file is lost: it is all in the moved one.
-    EXPECT_EQ(was_file ? contents(opening.moved_to) : contents(opening.moved_to + "/inside"), damaged);
+    EXPECT_EQ(was_file ? contents(opening.moved_to) : contents(opening.moved_to + "/inside"),
+              damaged);
 
     ASSERT_TRUE(opening.store);
     EXPECT_FALSE(opening.store->has("coins"));

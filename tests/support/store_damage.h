@@ -55,7 +55,8 @@ inline std::vector<StoreDamage> store_damages() {
          for (int i = 0; i < 200; ++i) text << "coins = 120\n";
        }},
       {"random header", [](const std::string& path) { scribble(path, 0, 100); }},
-      {"random bytes in a later page", [=](const std::string& path) { scribble(path, 4 * kPage, kPage); }},
+      {"random bytes in a later page",
+       [=](const std::string& path) { scribble(path, 4 * kPage, kPage); }},
       {"a folder in its place",
        [](const std::string& path) {
          std::filesystem::remove(path);
