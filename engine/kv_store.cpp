@@ -190,6 +190,10 @@ std::unique_ptr<KvStore> KvStore::open_read_only(const std::string& path, std::s
       store.reset();
     }
   }
+  if (store && !store->sound()) {
+    why = "the file is damaged";
+    store.reset();
+  }
   if (!store) {
     if (error) *error = path + ": " + why;
     return nullptr;

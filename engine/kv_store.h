@@ -41,9 +41,9 @@ class KvStore {
   // it cannot; `error` then says why and `fault` what kind of trouble it is.
   static std::unique_ptr<KvStore> open(const std::string& path, std::string* error = nullptr,
                                        OpenFault* fault = nullptr);
-  // Opens an existing store only to read it, also in a folder where SQLite
-  // cannot keep its side files. Every change is refused (last_error() says
-  // so, the failure handler is not called: the caller knows).
+  // Opens an existing, sound store only to read it, also in a folder where
+  // SQLite cannot keep its side files. Every change is refused (last_error()
+  // says so, the failure handler is not called: the caller knows).
   static std::unique_ptr<KvStore> open_read_only(const std::string& path,
                                                  std::string* error = nullptr);
 

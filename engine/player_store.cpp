@@ -67,7 +67,15 @@ PlayerStoreOpening open_player_store(const std::string& path, const DateTime& no
   }
   if (fault == KvStore::OpenFault::not_writable) {
     opening.outcome = Outcome::read_only;
-    if (exists(path)) opening.store = KvStore::open_read_only(path);
+    if (!exists(path)) return opening;  // nothing to read yet
+    std::string error;
+    opening.store = KvStore::open_read_only(path, &error);
+    // Perhaps damaged as well; it cannot be moved aside where nothing may be
+    // written, so it stays as it is for a later start.
+    if (!opening.store) {
+      opening.outcome = Outcome::unavailable;
+      opening.reason += "; reading it fails too: " + error;
+    }
     return opening;
   }
   opening.outcome = Outcome::unavailable;

@@ -84,6 +84,32 @@ TEST(PlayerStore, AFolderThatRefusesWritesStillGivesWhatItHolds) {
   EXPECT_TRUE(file_exists(path));
 }
 
+// Moving a damaged file aside needs a folder that may be written: without
+// one the file stays as it is, and the game runs without a store.
+TEST(PlayerStore, ADamagedFileInAFolderThatRefusesWritesStaysWhereItIs) {
+  for (const test_support::StoreDamage& damage : test_support::store_damages()) {
+    SCOPED_TRACE(damage.name);
+    ScratchDir dir;
+    const std::string path = dir.path("data/progress.sqlite");
+    test_support::write_sample_store(path);
+    damage.apply(path);
+    const std::string damaged = contents(path);
+    std::filesystem::permissions(dir.root(), std::filesystem::perms(0755));
+    chmod(dir.path("data").c_str(), 0555);
+    auto child = test_support::without_write_rights([&](const auto& report) {
+      PlayerStoreOpening opening = open_player_store(path, kNow);
+      report(static_cast<int>(opening.outcome));
+      report(opening.store != nullptr);
+      report(!opening.reason.empty());
+    });
+    ASSERT_TRUE(child->started());
+    EXPECT_EQ(test_support::all_reports(*child),
+              (std::vector<int>{static_cast<int>(Outcome::unavailable), 0, 1}));
+    EXPECT_EQ(contents(path), damaged);
+    EXPECT_FALSE(std::filesystem::exists(damaged_store_name(path, kNow)));
+  }
+}
+
 TEST(PlayerStore, AFolderThatCannotBeMadeLeavesNoStore) {
   ScratchDir dir;
   std::ofstream(dir.path("a_file")) << "x";
