@@ -16,8 +16,12 @@ namespace app {
 // binary, else the source tree's data folder.
 std::string content_dir_of(const Options& options);
 
-// Opens the player's store in data_dir (made when missing); the game still
-// runs without one, so a fault is only reported on standard error.
+// Opens the player's store in data_dir (made when missing). A damaged store
+// is moved aside and replaced by a new one, a folder that refuses writes is
+// only read; either, a store that cannot be opened at all and every failed
+// write later are written into the log (and onto standard error) and left
+// in the application's store notice for the player's screen. The game runs
+// on without a store.
 void open_store(eng::World& world, const std::string& data_dir);
 
 // Registers the game's types, reads the templates, adopts the main scene

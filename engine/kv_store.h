@@ -11,6 +11,7 @@
 //
 // Not thread-safe: one store is used from one thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,15 +23,29 @@ namespace eng {
 // A flat map from text keys to ints or strings. A key holds one of the two
 // kinds; reading it as the other kind gives the default. A change outside a
 // batch is durable when the call returns; a failed change leaves the store as
-// it was and is told by last_error().
+// it was and is told by last_error() and the failure handler.
 class KvStore {
  public:
   class Batch;
 
-  // Opens the store at `path`, creating the file and its folder when missing.
-  // nullptr when it cannot (the file is not a database, the folder is not
-  // writable, ...); `error` then says why.
-  static std::unique_ptr<KvStore> open(const std::string& path, std::string* error = nullptr);
+  // Why open() gave no store.
+  enum class OpenFault {
+    none,
+    damaged,       // the file is not a sound database (or not a file at all)
+    not_writable,  // readable, perhaps, but the file or its folder refuses writes
+    unusable,      // anything else: the folder cannot be made, ...
+  };
+
+  // Opens the store at `path` for reading and writing, creating the file and
+  // its folder when missing, and checks the file's consistency. nullptr when
+  // it cannot; `error` then says why and `fault` what kind of trouble it is.
+  static std::unique_ptr<KvStore> open(const std::string& path, std::string* error = nullptr,
+                                       OpenFault* fault = nullptr);
+  // Opens an existing, sound store only to read it, also in a folder where
+  // SQLite cannot keep its side files. Every change is refused (last_error()
+  // says so, the failure handler is not called: the caller knows).
+  static std::unique_ptr<KvStore> open_read_only(const std::string& path,
+                                                 std::string* error = nullptr);
 
   ~KvStore();
   KvStore(const KvStore&) = delete;
@@ -59,6 +74,14 @@ class KvStore {
   std::string integrity_check() const;
   // Why the latest change (set, delete or commit) failed; empty when it succeeded.
   const std::string& last_error() const { return last_error_; }
+  bool read_only() const { return read_only_; }
+
+  // Called with the reason whenever a change outside a batch, a batch's final
+  // commit or a read fails, so that no lost save goes unnoticed. Changes
+  // inside a batch report through its commit.
+  void set_failure_handler(std::function<void(const std::string& why)> handler) {
+    failure_handler_ = std::move(handler);
+  }
 
  private:
   struct DatabaseCloser {
@@ -70,7 +93,11 @@ class KvStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
   explicit KvStore(sqlite3* db);
+  static std::unique_ptr<KvStore> open_sqlite(const std::string& name, int flags,
+                                              std::string* error);
   bool prepare_statements();
+  bool sound() const;
+  void report_failure(const std::string& why) const;
   bool execute(const char* sql);
   void run_write(sqlite3_stmt* statement);
   bool transaction_lost() const;
@@ -85,7 +112,9 @@ class KvStore {
   // The open batch could not start, or a failure undid its transaction: every
   // change is refused until the outermost batch ends.
   bool batch_failed_ = false;
+  bool read_only_ = false;
   std::string last_error_;
+  std::function<void(const std::string&)> failure_handler_;
 };
 
 // A group of changes written as one transaction. Created by KvStore::batch();

@@ -12,6 +12,7 @@ class Log {
   void line(const std::string& text);
   const std::vector<std::string>& lines() const { return lines_; }
   void set_echo(bool on) { echo_ = on; }
+  bool echo() const { return echo_; }
 
  private:
   std::vector<std::string> lines_;

@@ -31,6 +31,11 @@ struct AppInfo {
   std::string content_dir;  // the game's content folder (scenes, levels, language tables)
   bool quit_requested = false;
   std::string last_opened_url;
+  // Something about the player's store that the player is told once on
+  // screen: the id of its text in the language tables and what the text
+  // names (a file, a folder, a reason); empty when there is nothing to tell.
+  std::string store_notice;
+  std::string store_notice_detail;
 };
 
 // The version the build was made with.

@@ -106,6 +106,7 @@ void player::reflect(eng::Reflector<player>& r) {
       .method("add_helppoint", &player::add_helppoint)
       .method("set_helppoint", &player::set_helppoint)
       .method("substract_helppoint_cost", &player::substract_helppoint_cost)
+      .method("buy_checkpoint", &player::buy_checkpoint)
       .method("add_fin_daily_coins", &player::add_fin_daily_coins)
       .method("add_rewarded_coins", &player::add_rewarded_coins)
       .method("enable_Dpad", &player::enable_Dpad)

@@ -126,6 +126,11 @@ class player : public eng::Behaviour<player> {
   void set_helppoint();
   // Pays for a hint of the current episode and stores progress.
   void substract_helppoint_cost();
+  // The purchases of the shops: records what is bought and pays for it in
+  // one save, so that a game killed on the way has either both or neither.
+  // The checkpoint is then taken by set_checkpoint, the hint is shown.
+  void buy_checkpoint();
+  void buy_helppoint();
   // The checkpoint tile on the cell of pos, or nullptr.
   static Fobj* checkpoint_tile_at(eng::Vec3 pos);
 

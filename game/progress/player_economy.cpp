@@ -127,6 +127,29 @@ void player::substract_helppoint_cost() {
   store_progress();
 }
 
+void player::buy_checkpoint() {
+  auto buy = [this] {
+    add_checkpoint();
+    substract_checkpoint_cost();
+  };
+  if (G::SL)
+    G::SL->save_as_one(buy);
+  else
+    buy();
+}
+
+void player::buy_helppoint() {
+  auto buy = [this] {
+    add_helppoint();
+    set_helppoint();
+    substract_helppoint_cost();
+  };
+  if (G::SL)
+    G::SL->save_as_one(buy);
+  else
+    buy();
+}
+
 void player::add_fin_daily_coins() {
   coins += fin_daily_cost;  // the offset is added once, so encoded sums stay encoded
   store_progress();
@@ -173,12 +196,15 @@ void player::reset_game() {
   std::vector<bool> bought;
   for (const G::_chars& c : game->CHARS) bought.push_back(c.opened);
   if (G::SL) {
-    G::SL->clear_all_saves();
-    G::SL->reset_all();
-  }
-  for (size_t i = 0; i < bought.size() && i < game->CHARS.size(); ++i) game->CHARS[i].opened = bought[i];
-  if (G::SL) {
-    G::SL->save_all();
+    // One transaction, or a game killed between the clearing and the saving
+    // would lose the characters bought as well.
+    G::SL->save_as_one([&] {
+      G::SL->clear_all_saves();
+      G::SL->reset_all();
+      for (size_t i = 0; i < bought.size() && i < game->CHARS.size(); ++i)
+        game->CHARS[i].opened = bought[i];
+      G::SL->save_all();
+    });
     // Loading appends the stored lists to the ones in memory, so that the
     // stored ones are read back exactly once.
     for (auto* list : {&opened_coins, &opened_checkpoints, &opened_helppoints, &saved_npc}) list->clear();

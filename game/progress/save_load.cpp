@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/content_limits.h"
 #include "engine/kv_store.h"
 #include "engine/log.h"
 #include "engine/reflect.h"
@@ -25,6 +28,16 @@ constexpr int kTotalFactor = 7;
 constexpr int kTotalAddend = 1913;
 
 constexpr size_t kSlots = G::_levels_group::kLevels;
+
+// Bounds of what the game itself writes, far above what play reaches. A
+// board holds at most 256 by 256 cells, so no level counts more victims or
+// coins than that; a remembered list never gets near ten thousand facts; a
+// balance of a hundred million still encodes inside an int.
+constexpr int kMaxLevelCount = eng::kMaxBoardSide * eng::kMaxBoardSide;
+constexpr int kMaxListEntries = 10000;
+constexpr int64_t kMaxBalance = 100'000'000;
+constexpr float kMaxStoredCoordinate = 2 * eng::kMaxCoordinate;
+constexpr int kLastOrientation = 2;  // 0 free, 1 landscape, 2 portrait
 
 // The settings flags in the order they are written.
 struct BoolSetting {
@@ -77,13 +90,15 @@ std::string position_text(eng::Vec3 p) {
   return float_text(p.x) + "_" + float_text(p.y) + "_" + float_text(p.z);
 }
 
-// The three parts of a position's text; missing or unreadable parts are 0.
+// The three parts of a position's text; missing or unreadable parts are 0,
+// and so are parts no board can have (infinite, not a number, far off).
 eng::Vec3 parse_position(const std::string& text) {
   float parts[3] = {0, 0, 0};
   size_t start = 0;
   for (float& part : parts) {
     const size_t end = std::min(text.find('_', start), text.size());
     if (start < end) part = std::strtof(text.substr(start, end - start).c_str(), nullptr);
+    if (!std::isfinite(part) || std::fabs(part) > kMaxStoredCoordinate) part = 0;
     start = end + 1;
     if (start > text.size()) break;
   }
@@ -114,10 +129,55 @@ void save_load::on_create() {
 
 eng::KvStore* save_load::store() const { return world().store(); }
 
+std::optional<int> save_load::stored_int(const std::string& key, int low, int high) const {
+  const eng::KvStore* s = store();
+  if (!s || !s->has(key)) return std::nullopt;
+  const int value = s->get_int(key);
+  if (value >= low && value <= high) return value;
+  world().log().line("the stored " + key + " = " + std::to_string(value) + " is outside " +
+                     std::to_string(low) + ".." + std::to_string(high) + "; ignored");
+  return std::nullopt;
+}
+
+std::optional<int> save_load::stored_coins() const {
+  const eng::KvStore* s = store();
+  if (!s || !s->has("total")) return std::nullopt;
+  const int64_t scrambled = int64_t{s->get_int("total")} - kTotalAddend;
+  const int64_t balance = scrambled / kTotalFactor - G::kCoinOffset;
+  if (scrambled % kTotalFactor == 0 && balance >= 0 && balance <= kMaxBalance)
+    return decode_total(s->get_int("total"));
+  world().log().line("the stored total is no balance the game can have written; ignored");
+  return std::nullopt;
+}
+
+int save_load::level_number_bound() const {
+  int levels = 0;
+  for (const G::_levels_group& episode : G::GAME->levels_group)
+    levels += playable_level_count(episode);
+  int bound = levels + 1;
+  // The content's own starting points count even where they lie beyond.
+  for (const G::_levels_group& episode : G::GAME->levels_group)
+    bound = std::max(bound, episode.cur_lvl);
+  return bound;
+}
+
 void save_load::save_all() {
-  save_skins();
-  save_sets();
-  save_progress();
+  save_as_one([this] {
+    save_skins();
+    save_sets();
+    save_progress();
+  });
+}
+
+void save_load::save_as_one(const std::function<void()>& changes) {
+  eng::KvStore* s = store();
+  if (!s) {
+    changes();
+    return;
+  }
+  auto batch = s->batch();
+  changes();
+  batch.commit();
 }
 
 void save_load::load_all() {
@@ -158,7 +218,8 @@ void save_load::load_sets() {
   if (!s || !pl) return;
   for (const BoolSetting& setting : kBoolSettings)
     if (s->has(setting.key)) pl->*setting.field = load_bool(setting.key);
-  if (s->has("hold_orientation")) pl->hold_orientation = s->get_int("hold_orientation");
+  if (auto stored = stored_int("hold_orientation", 0, kLastOrientation))
+    pl->hold_orientation = *stored;
 }
 
 void save_load::save_skins() {
@@ -182,7 +243,8 @@ void save_load::load_skins() {
     if (s->has(character.name + "_new")) character.NEW = load_bool(character.name + "_new");
     character.NEW2 = character.NEW;
   }
-  if (s->has("cur_hero")) G::PL->cur_hero = s->get_int("cur_hero");
+  const int last_character = static_cast<int>(G::GAME->CHARS.size()) - 1;
+  if (auto stored = stored_int("cur_hero", 0, last_character)) G::PL->cur_hero = *stored;
 }
 
 void save_load::save_progress() {
@@ -226,26 +288,34 @@ void save_load::load_progress() {
   G* game = G::GAME;
   player* pl = G::PL;
   if (!s || !game || !pl) return;
+  const int last_level = level_number_bound();
+  const int last_episode = static_cast<int>(game->levels_group.size()) - 1;
   if (s->has("new_cur_lvl_system")) {
     for (size_t n = 0; n < game->levels_group.size(); ++n) {
       int& cur_lvl = game->levels_group[n].cur_lvl;
-      cur_lvl = std::max(cur_lvl, s->get_int(cur_lvl_key(n)));
+      cur_lvl = std::max(cur_lvl, stored_int(cur_lvl_key(n), 0, last_level).value_or(0));
     }
+    // An episode the content no longer has falls back to a playable one below.
     pl->cur_levels_group = s->get_int("cur_levels_group");
-  } else if (s->has("cur_level")) {
-    pl->cur_level = s->get_int("cur_level");
+  } else if (auto cur_level = stored_int("cur_level", 0, last_level)) {
+    pl->cur_level = *cur_level;
     for (G::_levels_group& episode : game->levels_group)
       episode.cur_lvl = std::max(episode.cur_lvl, pl->cur_level);
   }
   for (const ProgressList& list : kProgressLists) {
     std::vector<player::_global_progress>& entries = pl->*list.field;
-    const int count = s->get_int(count_key(list));
-    for (size_t i = 0; i < static_cast<size_t>(std::max(count, 0)); ++i) {
+    const int count = stored_int(count_key(list), 0, kMaxListEntries).value_or(0);
+    // The game writes the entries without gaps: a missing one ends the list.
+    for (size_t i = 0; i < static_cast<size_t>(count) && s->has(element_key(list, "level", i));
+         ++i) {
       player::_global_progress entry;
       entry.level = s->get_string(element_key(list, "level", i));
-      entry.level_group = s->get_int(element_key(list, "level_group", i));
+      const auto level_group =
+          stored_int(element_key(list, "level_group", i), 0, std::max(last_episode, 0));
+      if (!level_group) continue;
+      entry.level_group = *level_group;
       if (list.keeps_count)
-        entry.count = s->get_int(element_key(list, "count", i));
+        entry.count = stored_int(element_key(list, "count", i), 0, kMaxLevelCount).value_or(0);
       else
         entry.pos = parse_position(s->get_string(element_key(list, "pos", i)));
       entries.push_back(entry);
@@ -255,13 +325,16 @@ void save_load::load_progress() {
     G::_levels_group& episode = game->levels_group[n];
     for (size_t l = 0; l < kSlots; ++l) {
       if (!s->has(slot_key("victim_max", n, l))) continue;
-      episode.victim_max[l] = s->get_int(slot_key("victim_max", n, l));
-      episode.victim_opened[l] = s->get_int(slot_key("victim_opened", n, l));
-      episode.coin_max[l] = s->get_int(slot_key("coin_max", n, l));
-      episode.coin_opened[l] = s->get_int(slot_key("coin_opened", n, l));
+      auto slot = [&](const char* statistic) {
+        return stored_int(slot_key(statistic, n, l), 0, kMaxLevelCount).value_or(0);
+      };
+      episode.victim_max[l] = slot("victim_max");
+      episode.victim_opened[l] = slot("victim_opened");
+      episode.coin_max[l] = slot("coin_max");
+      episode.coin_opened[l] = slot("coin_opened");
     }
   }
-  if (s->has("total")) pl->coins = decode_total(s->get_int("total"));
+  if (auto coins = stored_coins()) pl->coins = *coins;
   fall_back_to_playable_episode();
 }
 

@@ -6,7 +6,11 @@
 //
 // Each save writes its keys in one store batch, so a game killed in the
 // middle of a save finds either all of that save's old values or all new.
+// Every number read back is checked against the range the game itself can
+// write: a value outside it (a hand edit, damage) is logged and ignored, so
+// that it can neither overflow the game's arithmetic nor stall its start.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,8 +31,12 @@ class save_load : public eng::Behaviour<save_load> {
 
   static void reflect(eng::Reflector<save_load>& r);
 
-  // Characters, settings and progress, in this order.
+  // Characters, settings and progress, in this order, as one transaction.
   void save_all();
+  // Runs `changes`, and every save they make becomes durable together with
+  // the others or not at all: a purchase spends the coins and hands over what
+  // they bought in one transaction. Without a store it only runs them.
+  void save_as_one(const std::function<void()>& changes);
   // Characters, settings and progress read into memory; keys that are
   // missing keep the values in memory. The loaded settings then take effect.
   void load_all();
@@ -71,6 +79,14 @@ class save_load : public eng::Behaviour<save_load> {
  private:
   // The world's store; nullptr when the game runs without one.
   eng::KvStore* store() const;
+  // The int under `key` when it is stored and inside [low, high]; a value
+  // outside is logged and reads as missing.
+  std::optional<int> stored_int(const std::string& key, int low, int high) const;
+  // The in-memory balance of a stored "total"; nullopt for a value the game
+  // cannot have written.
+  std::optional<int> stored_coins() const;
+  // The most a stored level number can be: one past the content's last level.
+  int level_number_bound() const;
   // Moves the current episode off one that is in development or fully played.
   void fall_back_to_playable_episode();
 };

@@ -148,10 +148,11 @@ void character_select::try_to_buy_for_coins() {
   }
   c->opened = true;
   G::PL->coins = G::cod(balance() - c->cost);
-  if (G::SL) {
-    G::SL->save_progress();
-    G::SL->save_skins();
-  }
+  if (G::SL)
+    G::SL->save_as_one([] {
+      G::SL->save_progress();
+      G::SL->save_skins();
+    });
   set_select_hero();
   repaint_select_hero();
   if (G::GAME) {

@@ -64,9 +64,7 @@ void level_shops::try2buy_helpplace() {
     return;
   }
   G::NUI->show_group("game_level");
-  pl.add_helppoint();
-  pl.set_helppoint();
-  pl.substract_helppoint_cost();
+  pl.buy_helppoint();
 }
 
 }  // namespace grimstep

@@ -13,6 +13,7 @@
 #include "game/ui/nui_group.h"
 #include "game/ui/nui_part.h"
 #include "game/ui/result_screens.h"
+#include "game/ui/store_notice.h"
 
 namespace grimstep {
 
@@ -30,6 +31,8 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<level_shops>("level_shops");
   registry.add<character_select>("character_select");
   registry.add<laboratory>("laboratory");
+  // Not a screen family: a panel above them all.
+  registry.add<store_notice>("store_notice");
 }
 
 }  // namespace grimstep

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 
 #include "tests/engine/scratch_dir.h"
 #include "tests/support/reporting_child.h"
+#include "tests/support/store_damage.h"
 
 namespace eng {
 namespace {
@@ -267,6 +270,62 @@ TEST(KvStore, LargeBatchCommits) {
   }
 }
 
+TEST(KvStore, OpenTellsADamagedFileFromASoundOne) {
+  for (const test_support::StoreDamage& damage : test_support::store_damages()) {
+    SCOPED_TRACE(damage.name);
+    ScratchDir dir;
+    const std::string path = dir.path("store.db");
+    test_support::write_sample_store(path);
+    damage.apply(path);
+    std::string error;
+    KvStore::OpenFault fault = KvStore::OpenFault::none;
+    EXPECT_EQ(KvStore::open(path, &error, &fault), nullptr);
+    EXPECT_EQ(fault, KvStore::OpenFault::damaged) << error;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+  ScratchDir dir;
+  test_support::write_sample_store(dir.path("store.db"));
+  KvStore::OpenFault fault = KvStore::OpenFault::damaged;
+  EXPECT_TRUE(KvStore::open(dir.path("store.db"), nullptr, &fault));
+  EXPECT_EQ(fault, KvStore::OpenFault::none);
+}
+
+// The file, or only its folder, refuses writes: what is stored can still be
+// read, every change is refused and told by last_error, not by the handler.
+TEST(KvStore, AStoreThatRefusesWritesOpensForReadingOnly) {
+  for (const bool only_the_folder : {false, true}) {
+    SCOPED_TRACE(only_the_folder ? "read-only folder" : "read-only file");
+    ScratchDir dir;
+    const std::string path = dir.path("data/store.db");
+    test_support::write_sample_store(path);
+    std::filesystem::permissions(dir.root(), std::filesystem::perms(0755));
+    chmod(dir.path("data").c_str(), 0555);
+    chmod(path.c_str(), only_the_folder ? 0666 : 0444);
+    auto child = test_support::without_write_rights([&](const auto& report) {
+      KvStore::OpenFault fault = KvStore::OpenFault::none;
+      report(KvStore::open(path, nullptr, &fault) == nullptr);
+      report(fault == KvStore::OpenFault::not_writable);
+      std::string error;
+      auto store = KvStore::open_read_only(path, &error);
+      if (!store) _exit(6);
+      int failures = 0;
+      store->set_failure_handler([&](const std::string&) { ++failures; });
+      report(store->read_only());
+      report(store->get_int("coins"));
+      store->set_int("coins", 5);
+      report(!store->last_error().empty());
+      auto batch = store->batch();
+      store->set_int("coins", 6);
+      report(batch.commit());
+      report(store->get_int("coins"));
+      report(failures);
+    });
+    ASSERT_TRUE(child->started());
+    EXPECT_EQ(test_support::all_reports(*child), (std::vector<int>{1, 1, 1, 120, 1, 0, 120, 0}));
+    EXPECT_EQ(open_or_fail(path)->get_int("coins"), 120);
+  }
+}
+
 // The tests below kill a writer process at an arbitrary moment, as a phone
 // does with a game in the background, and then check what a new run finds.
 
@@ -365,6 +424,40 @@ TEST(KvStoreCrash, KilledBatchLeavesAllOldOrAllNew) {
   EXPECT_GE(found, committed);
   EXPECT_LE(found, committed + 1);  // a commit may land just before the kill
   for (int i = 1; i < kKeys; ++i) ASSERT_EQ(store->get_int(key("b", i), -1), found) << i;
+}
+
+// A disk that fills up during a save: the writes fail, the handler hears of
+// each lost change (a batch once, at its commit) and the store keeps its
+// old values. The file size limit stands in for the full disk.
+TEST(KvStore, EveryFailedWriteReachesTheFailureHandler) {
+  ScratchDir dir;
+  const std::string path = dir.path("store.db");
+  test_support::write_sample_store(path);
+  Writer writer(path, [](KvStore& store, const std::function<void(int)>& report) {
+    constexpr rlim_t kLimit = 64 * 1024;  // below the size of one big batch
+    const rlimit limit{kLimit, kLimit};
+    signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(6);
+    int failures = 0;
+    store.set_failure_handler([&](const std::string&) { ++failures; });
+    {
+      auto batch = store.batch();
+      for (int i = 0; i < 300; ++i) store.set_string(key("big", i), std::string(1000, 'x'));
+      report(batch.commit());
+    }
+    report(failures);
+    store.set_string("huge", std::string(200 * 1024, 'y'));
+    report(!store.last_error().empty());
+    report(failures);
+  });
+  ASSERT_TRUE(writer.started());
+  EXPECT_EQ(test_support::all_reports(writer), (std::vector<int>{0, 1, 1, 2}));
+  auto store = open_or_fail(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->integrity_check(), "ok");
+  EXPECT_EQ(store->get_int("coins"), 120);
+  EXPECT_FALSE(store->has("big0"));
+  EXPECT_FALSE(store->has("huge"));
 }
 
 }  // namespace

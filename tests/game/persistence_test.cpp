@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -257,6 +258,135 @@ TEST_F(PersistenceTest, AWonDailyBelongsToItsCalendarDateOnly) {
   EXPECT_EQ(run.store().get_int(save_load::daily_key({2024, 3, 9})), 1);
   EXPECT_FALSE(run.store().has(save_load::daily_key({2024, 3, 10})));
   EXPECT_FALSE(run.store().has(save_load::daily_key({2023, 3, 9})));
+}
+
+// Hand-edited or damaged values: each is ignored, so the game starts with
+// what the content gives, quickly and without an overflow (the sanitizer
+// build checks the arithmetic).
+TEST_F(PersistenceTest, StoredNumbersOutsideTheirRangeAreIgnored) {
+  struct Case {
+    const char* what;
+    std::function<void(eng::KvStore&)> write;
+    std::function<void(GameRun&)> check;
+  };
+  auto progress = [](eng::KvStore& s) { s.set_int("new_cur_lvl_system", 1); };
+  auto one_saved_npc = [](eng::KvStore& s) {
+    s.set_string("PL_saved_npc_level_0", "lvl_2");
+    s.set_int("PL_saved_npc_level_group_0", 0);
+    s.set_int("PL_saved_npc_count_0", 2);
+  };
+  const Case cases[] = {
+      {"the smallest total", [](eng::KvStore& s) { s.set_int("total", INT_MIN); },
+       [](GameRun& run) { EXPECT_EQ(run.decoded_coins(), 20); }},
+      {"the largest total", [](eng::KvStore& s) { s.set_int("total", INT_MAX); },
+       [](GameRun& run) { EXPECT_EQ(run.decoded_coins(), 20); }},
+      {"a total no balance encodes",
+       [](eng::KvStore& s) { s.set_int("total", save_load::encode_total(G::cod(50)) + 1); },
+       [](GameRun& run) { EXPECT_EQ(run.decoded_coins(), 20); }},
+      {"a negative balance",
+       [](eng::KvStore& s) { s.set_int("total", save_load::encode_total(G::cod(-3))); },
+       [](GameRun& run) { EXPECT_EQ(run.decoded_coins(), 20); }},
+      {"the largest hero", [](eng::KvStore& s) { s.set_int("cur_hero", INT_MAX); },
+       [](GameRun& run) { EXPECT_EQ(run.pl->cur_hero, 0); }},
+      {"a hero past the list", [](eng::KvStore& s) { s.set_int("cur_hero", 3); },
+       [](GameRun& run) { EXPECT_EQ(run.pl->cur_hero, 0); }},
+      {"a negative hero", [](eng::KvStore& s) { s.set_int("cur_hero", -1); },
+       [](GameRun& run) { EXPECT_EQ(run.pl->cur_hero, 0); }},
+      {"an unknown orientation", [](eng::KvStore& s) { s.set_int("hold_orientation", 3); },
+       [](GameRun& run) { EXPECT_EQ(run.pl->hold_orientation, 0); }},
+      {"the largest level number",
+       [&](eng::KvStore& s) {
+         progress(s);
+         s.set_int("levels_group_0_cur_lvl", INT_MAX);
+       },
+       [](GameRun& run) { EXPECT_EQ(run.game->levels_group[0].cur_lvl, 1); }},
+      {"the largest old level number", [](eng::KvStore& s) { s.set_int("cur_level", INT_MAX); },
+       [](GameRun& run) {
+         EXPECT_EQ(run.pl->cur_level, 1);  // the player's own start
+         EXPECT_EQ(run.game->levels_group[0].cur_lvl, 1);
+       }},
+      {"three million saved survivors",
+       [&](eng::KvStore& s) {
+         one_saved_npc(s);
+         s.set_int("saved_npc_count_list", 3'000'000);
+       },
+       [](GameRun& run) { EXPECT_TRUE(run.pl->saved_npc.empty()); }},
+      {"a list that ends before its count",
+       [&](eng::KvStore& s) {
+         one_saved_npc(s);
+         s.set_int("saved_npc_count_list", 9000);
+       },
+       [](GameRun& run) {
+         ASSERT_EQ(run.pl->saved_npc.size(), 1u);
+         EXPECT_EQ(run.pl->saved_npc[0].count, 2);
+       }},
+      {"a negative count in a list",
+       [&](eng::KvStore& s) {
+         one_saved_npc(s);
+         s.set_int("saved_npc_count_list", 1);
+         s.set_int("PL_saved_npc_count_0", INT_MIN);
+       },
+       [](GameRun& run) {
+         ASSERT_EQ(run.pl->saved_npc.size(), 1u);
+         EXPECT_EQ(run.pl->saved_npc[0].count, 0);
+       }},
+      {"an episode the content does not have",
+       [&](eng::KvStore& s) {
+         one_saved_npc(s);
+         s.set_int("saved_npc_count_list", 1);
+         s.set_int("PL_saved_npc_level_group_0", 99);
+       },
+       [](GameRun& run) { EXPECT_TRUE(run.pl->saved_npc.empty()); }},
+      {"a position off every board",
+       [](eng::KvStore& s) {
+         s.set_int("opened_coins_count_list", 1);
+         s.set_string("PL_opened_coins_level_0", "lvl_1");
+         s.set_int("PL_opened_coins_level_group_0", 0);
+         s.set_string("PL_opened_coins_pos_0", "1e39_nan_-5");
+       },
+       [](GameRun& run) {
+         ASSERT_EQ(run.pl->opened_coins.size(), 1u);
+         EXPECT_EQ(run.pl->opened_coins[0].pos, eng::Vec3(0, 0, -5));
+       }},
+      {"a slot statistic",
+       [&](eng::KvStore& s) {
+         s.set_int("victim_max_LG=0_L=3", INT_MAX);
+         s.set_int("victim_opened_LG=0_L=3", 2);
+         s.set_int("coin_max_LG=0_L=3", INT_MIN);
+         s.set_int("coin_opened_LG=0_L=3", 1);
+       },
+       [](GameRun& run) {
+         const G::_levels_group& episode = run.game->levels_group[0];
+         EXPECT_EQ(episode.victim_max[3], 0);
+         EXPECT_EQ(episode.victim_opened[3], 2);
+         EXPECT_EQ(episode.coin_max[3], 0);
+         EXPECT_EQ(episode.coin_opened[3], 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir case_dir;
+    const std::string case_path = case_dir.path("progress.sqlite");
+    prepare_store(case_path, c.write);
+    GameRun run(case_path);
+    c.check(run);
+  }
+}
+
+// The largest values the game writes itself still read back.
+TEST_F(PersistenceTest, TheEdgesOfEveryRangeReadBack) {
+  prepare_store(path, [](eng::KvStore& s) {
+    s.set_int("total", save_load::encode_total(G::cod(100'000'000)));
+    s.set_int("cur_hero", 2);
+    s.set_int("hold_orientation", 2);
+    s.set_int("new_cur_lvl_system", 1);
+    s.set_int("levels_group_1_cur_lvl", 7);  // one past the last of six levels
+  });
+  GameRun run(path);
+  EXPECT_EQ(run.decoded_coins(), 100'000'000);
+  EXPECT_EQ(run.pl->cur_hero, 2);
+  EXPECT_EQ(run.pl->hold_orientation, 2);
+  EXPECT_EQ(run.game->levels_group[1].cur_lvl, 7);
 }
 
 // A child process that plays a game on the store and reports through a pipe.
