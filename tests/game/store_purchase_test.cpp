@@ -87,7 +87,7 @@ bool buy_killed_before_commit(const Purchase& purchase, const std::string& path,
     if (purchase.on_a_level) {
       run.game().load_level("lvl_1");
       run.settle();
-      if (!run.game().level.heroT) _exit(5);
+      if (!run.game().cur_level.heroT) _exit(5);
     }
     commits_until_kill = n;
     armed = true;
