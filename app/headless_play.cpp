@@ -173,6 +173,9 @@ class Play {
       case Kind::click:
         tap_at(button_centre(c));
         return;
+      case Kind::drag:
+        drag(c);
+        return;
       case Kind::idle:
         if (!wait_for([&] { return idle(); }, c.count))
           throw PlayError(where(c) + "the game was not idle within " + std::to_string(c.count) +
@@ -202,6 +205,21 @@ class Play {
     in.pointer_event(at, false);
   }
 
+  // The pointer goes down on the first cell and moves in a straight line,
+  // one step a frame, to the second, where it is let go of.
+  void drag(const InputCommand& c) {
+    eng::InputState& in = world_.input();
+    const eng::Vec2 from = screen_point(c);
+    const eng::Vec2 to = screen_point_of(c, c.x2, c.z2);
+    in.pointer_event(from, true);
+    for (long n = 1; n <= c.count; ++n) {
+      if (!step()) break;
+      const float t = static_cast<float>(n) / static_cast<float>(c.count);
+      in.set_pointer_position(from + (to - from) * t);
+    }
+    in.pointer_event(to, false);
+  }
+
   // The middle of the shown button the command names; a script that clicks
   // a button nobody can see is wrong, so that stops the run.
   eng::Vec2 button_centre(const InputCommand& c) {
@@ -213,11 +231,13 @@ class Play {
   }
 
   // Where the main camera shows the centre of the command's cell.
-  eng::Vec2 screen_point(const InputCommand& c) {
+  eng::Vec2 screen_point(const InputCommand& c) { return screen_point_of(c, c.x, c.z); }
+
+  eng::Vec2 screen_point_of(const InputCommand& c, int x, int z) {
     const eng::Camera* camera = eng::Camera::main(world_);
     if (!camera)
       throw PlayError(where(c) + "no main camera to tap through");
-    return camera->world_to_screen({static_cast<float>(c.x), 0, static_cast<float>(c.z)});
+    return camera->world_to_screen({static_cast<float>(x), 0, static_cast<float>(z)});
   }
 
   const Options& options_;
