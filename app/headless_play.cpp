@@ -46,7 +46,8 @@ std::vector<InputCommand> read_script(const std::string& path) {
 
 class Play {
  public:
-  Play(const Options& options, eng::World& world) : options_(options), world_(world) {}
+  Play(const Options& options, eng::World& world, const PlayDriver& driver = {})
+      : options_(options), world_(world), driver_(driver) {}
 
   std::string run(const std::function<void(eng::World&)>& at_end) {
     const std::vector<InputCommand> script = read_script(options_.input);
@@ -67,6 +68,11 @@ class Play {
       if (capped_) break;
       play(command);
     }
+    while (driver_.next && !capped_) {
+      const std::optional<InputCommand> command = driver_.next(world_);
+      if (!command) break;
+      play(*command);
+    }
     step_until([&] { return idle(); }, kSettleFrames);
     if (at_end) at_end(world_);
     return state_dump_json(world_);
@@ -80,6 +86,7 @@ class Play {
       return false;
     }
     world_.step(kFrameTime);
+    if (driver_.on_frame) driver_.on_frame(world_);
     return true;
   }
 
@@ -242,19 +249,21 @@ class Play {
 
   const Options& options_;
   eng::World& world_;
+  const PlayDriver& driver_;
   bool capped_ = false;
 };
 
 }  // namespace
 
-std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end) {
+std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end,
+                              const PlayDriver& driver) {
   eng::World world;
-  if (options.trace.empty()) return Play(options, world).run(at_end);
+  if (options.trace.empty()) return Play(options, world, driver).run(at_end);
   // The trace is written however the play ends: it tells why it stopped.
   const PlayTrace trace(world);
   std::string dump;
   try {
-    dump = Play(options, world).run(at_end);
+    dump = Play(options, world, driver).run(at_end);
   } catch (...) {
     // The play's own fault is the one to report.
     eng::write_file_atomic(options.trace, trace.text());

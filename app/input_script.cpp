@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 
 namespace app {
@@ -32,6 +33,7 @@ struct CommandShape {
   size_t most;
 };
 
+// In the order of InputCommand::Kind.
 constexpr CommandShape kShapes[] = {
     {"wait", Kind::wait, "a frame count", 1, 1},
     {"down", Kind::down, "an action name", 1, 1},
@@ -44,6 +46,7 @@ constexpr CommandShape kShapes[] = {
     {"until", Kind::until, "a screen group and maybe a frame limit", 1, 2},
     {"drag", Kind::drag, "two cells and a frame count: X Z X2 Z2 N", 5, 5},
 };
+static_assert(std::size(kShapes) == static_cast<size_t>(Kind::drag) + 1);
 
 constexpr std::string_view kActionNames[] = {"move_up", "move_down", "move_left", "move_right"};
 
@@ -135,6 +138,20 @@ std::vector<InputCommand> parse_input_script(const std::string& text, const std:
     commands.push_back(std::move(c));
   }
   return commands;
+}
+
+std::string input_command_text(const InputCommand& c) {
+  const std::string word = kShapes[static_cast<size_t>(c.kind)].word;
+  const auto cell = [](int x, int z) { return std::to_string(x) + " " + std::to_string(z); };
+  switch (c.kind) {
+    case Kind::wait: return word + " " + std::to_string(c.count);
+    case Kind::tap: return word + " " + cell(c.x, c.z);
+    case Kind::drag:
+      return word + " " + cell(c.x, c.z) + " " + cell(c.x2, c.z2) + " " + std::to_string(c.count);
+    case Kind::idle: return word + " " + std::to_string(c.count);
+    case Kind::until: return word + " " + c.name + " " + std::to_string(c.count);
+    default: return word + " " + c.name;
+  }
 }
 
 std::span<const std::string_view> input_action_names() { return kActionNames; }

@@ -50,6 +50,9 @@ struct InputCommand {
 // fed (below), frame counts at most kMaxFrames.
 std::vector<InputCommand> parse_input_script(const std::string& text, const std::string& file);
 
+// The line that reads back as `c` (its line number aside).
+std::string input_command_text(const InputCommand& c);
+
 // The actions the front end feeds (the moves) and the keys it names, as the
 // game reads them: the only names a script may use.
 std::span<const std::string_view> input_action_names();

@@ -83,6 +83,19 @@ TEST(InputScript, TakesEveryKnownNameAndTheLongestWait) {
   EXPECT_EQ(commands[1].count, 30);
 }
 
+// A script written from commands reads back as the same commands: the
+// random-input driver writes down what it played that way.
+TEST(InputScript, WritesACommandAsTheLineThatReadsBackAsIt) {
+  const char* lines[] = {"wait 7",        "down move_up",      "up move_up",  "press move_left",
+                         "tap -3 4",      "key escape",        "click hud_pause", "idle 600",
+                         "until main_menu 30", "drag 1 2 -3 4 20"};
+  for (const char* line : lines) {
+    const auto commands = app::parse_input_script(line, "s.txt");
+    ASSERT_EQ(commands.size(), 1u) << line;
+    EXPECT_EQ(app::input_command_text(commands[0]), line);
+  }
+}
+
 TEST(InputScript, NamesFileLineAndFault) {
   const struct {
     const char* text;
