@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,12 @@ struct Round {
   bool first_start = false;  // the menus of a player who never played
   bool random_board = false;
   long frames = 0;
+
+  std::string place() const {
+    if (random_board) return "random boards";
+    if (!level.empty()) return level;
+    return first_start ? "the menus from a first start" : "the menus";
+  }
 };
 
 std::vector<std::string> game_levels() {
@@ -59,6 +67,8 @@ std::vector<std::string> game_levels() {
 
 fs::path content_dir(const Settings& s) { return s.work / "boards"; }
 fs::path player_dir(const Settings& s) { return s.work / "player"; }
+// The screen groups the rounds showed, one a line, appended by each round.
+fs::path groups_file(const Settings& s) { return s.work / "groups_seen.txt"; }
 
 app::Options options_of(const Settings& s, const Round& r) {
   app::Options o;
@@ -81,9 +91,15 @@ monkey::Outcome play_random(const Settings& s, const Round& r, const fs::path& s
         std::FILE* log = std::fopen(script.c_str(), "w");
         monkey::RandomInput input(r.seed, r.frames, log);
         app::PlayDriver driver{[&](eng::World& w) { return input.next(w); },
-                               [&](const eng::World& w) { frame(static_cast<long>(w.time().frame)); }};
+                               [&](const eng::World& w) {
+                                 frame(static_cast<long>(w.time().frame));
+                                 input.saw_frame();
+                               }};
         const app::Options o = options_of(s, r);
-        return app::run_headless_play(o, {}, driver);
+        std::string dump = app::run_headless_play(o, {}, driver);
+        std::ofstream seen(groups_file(s), std::ios::app);
+        for (const std::string& group : input.groups_seen()) seen << group << "\n";
+        return dump;
       },
       (s.work / "round.log").string());
 }
@@ -114,7 +130,7 @@ monkey::Script read_lines(const fs::path& path) {
 // on, and prints how to repeat it.
 void report_fault(const Settings& s, const Round& r, const monkey::Outcome& fault, const fs::path& script) {
   std::printf("FAULT (%s) in round seed %lld on %s: %s\n", monkey::outcome_name(fault.kind),
-              static_cast<long long>(r.seed), r.level.empty() ? "the menus" : r.level.c_str(),
+              static_cast<long long>(r.seed), r.place().c_str(),
               fault.what.c_str());
   std::fflush(stdout);
   const monkey::Script full = read_lines(script);
@@ -169,6 +185,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::create_directories(content_dir(s) / "levels");
+  fs::remove(groups_file(s));
   std::printf("monkey: seed %lld, %ld frames, work folder %s\n", static_cast<long long>(s.seed), s.frames,
               s.work.c_str());
   const std::vector<std::string> levels = game_levels();
@@ -177,6 +194,7 @@ int main(int argc, char** argv) {
   long frames = 0;
   long rounds = 0;
   long stopped = 0;
+  std::map<std::string, std::pair<long, long>> played;  // rounds and frames by place
   while (frames < s.frames) {
     Round r;
     r.seed = static_cast<int64_t>(random.next_u32()) << 31 ^ random.next_u32();
@@ -199,15 +217,24 @@ int main(int argc, char** argv) {
     const monkey::Outcome out = play_random(s, r, script);
     ++rounds;
     frames += out.frames;
+    played[r.place()].first += 1;
+    played[r.place()].second += out.frames;
     if (out.kind == monkey::Outcome::Kind::stopped) {
       ++stopped;
       std::printf("round seed %lld on %s stopped: %s\n", static_cast<long long>(r.seed),
-                  r.level.empty() ? "the menus" : r.level.c_str(), out.what.c_str());
+                  r.place().c_str(), out.what.c_str());
     } else if (out.kind != monkey::Outcome::Kind::played) {
       report_fault(s, r, out, script);
       return 1;
     }
   }
+  for (const auto& [place, counts] : played)
+    std::printf("  %s: %ld rounds, %ld frames\n", place.c_str(), counts.first, counts.second);
+  std::set<std::string> groups;
+  for (const std::string& group : read_lines(groups_file(s))) groups.insert(group);
+  std::string shown;
+  for (const std::string& group : groups) shown += " " + group;
+  std::printf("  screen groups shown:%s\n", shown.c_str());
   std::printf("monkey: %ld rounds (%ld stopped by their input), %ld frames, no fault\n", rounds, stopped,
               frames);
   if (s.own_work) fs::remove_all(s.work);

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/obj.h"
+#include "game/ui/nui.h"
 
 namespace monkey {
 
@@ -46,6 +47,11 @@ std::optional<InputCommand> RandomInput::next(eng::World& world) {
   std::fprintf(log_, "%s\n", app::input_command_text(c).c_str());
   std::fflush(log_);
   return c;
+}
+
+void RandomInput::saw_frame() {
+  if (const grimstep::nui* ui = grimstep::G::NUI; ui && !ui->cur_group.empty())
+    groups_.insert(ui->cur_group);
 }
 
 InputCommand RandomInput::pick(eng::World& world) {

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/input_script.h"
@@ -24,6 +26,10 @@ class RandomInput {
   RandomInput(int64_t seed, long frames, std::FILE* log);
 
   std::optional<app::InputCommand> next(eng::World& world);
+  // Called every frame: notes the screen group shown.
+  void saw_frame();
+  // Every screen group shown so far.
+  const std::set<std::string>& groups_seen() const { return groups_; }
 
  private:
   app::InputCommand pick(eng::World& world);
@@ -35,6 +41,7 @@ class RandomInput {
   eng::Random random_;
   long frames_;
   std::FILE* log_;
+  std::set<std::string> groups_;
 };
 
 }  // namespace monkey
