@@ -21,6 +21,8 @@
 
 #include "app/headless_play.h"
 #include "app/options.h"
+#include "engine/content_json.h"
+#include "engine/content_value.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/world.h"
@@ -41,21 +43,52 @@ struct Settings {
   bool own_work = false;  // a folder of our own, removed after a run without a fault
 };
 
-// What one round plays: a level (the game's, or a random board in the
-// round's overlay folder), or the game's own start.
+// What one round plays: a level (the game's, a random board in the
+// round's overlay folder, or a scenario's level after its script), or the
+// game's own start.
 struct Round {
-  int64_t seed = 0;
+  int64_t seed = 0;  // the random input's
+  int64_t game_seed = 0;
   std::string level;         // empty: the menus
   bool first_start = false;  // the menus of a player who never played
   bool random_board = false;
+  std::string test_content;  // the folder of extra levels, if any
+  fs::path scenario;         // played before the random input: it wins, or nearly
   long frames = 0;
 
   std::string place() const {
     if (random_board) return "random boards";
+    if (!scenario.empty()) return "scenarios, then random input";
     if (!level.empty()) return level;
     return first_start ? "the menus from a first start" : "the menus";
   }
 };
+
+// A scenario of tests/data/play: its script, level and seed.
+struct Scenario {
+  fs::path script;
+  std::string level;
+  int64_t seed = 0;
+};
+
+// Each scenario script with the level and seed its NAME.json gives.
+std::vector<Scenario> scenarios() {
+  std::vector<Scenario> found;
+  for (const auto& e : fs::directory_iterator(fs::path(GRIMSTEP_TEST_DATA) / "play")) {
+    if (e.path().extension() != ".txt") continue;
+    std::string text;
+    fs::path json = e.path();
+    if (!eng::read_file(json.replace_extension(".json").string(), text)) continue;
+    const eng::ContentValue v = eng::parse_content(text, json.string());
+    const eng::ContentValue* level = v.find("level");
+    const eng::ContentValue* seed = v.find("seed");
+    if (!level || level->kind != eng::ContentValue::Kind::String) continue;
+    found.push_back({e.path(), level->s,
+                     seed && seed->kind == eng::ContentValue::Kind::Int ? seed->i : 0});
+  }
+  std::sort(found.begin(), found.end(), [](const Scenario& a, const Scenario& b) { return a.script < b.script; });
+  return found;
+}
 
 std::vector<std::string> game_levels() {
   std::vector<std::string> names;
@@ -74,8 +107,8 @@ app::Options options_of(const Settings& s, const Round& r) {
   app::Options o;
   o.headless = true;
   o.level = r.level;
-  o.seed = r.seed;
-  if (r.random_board) o.test_content = content_dir(s).string();
+  o.seed = r.game_seed;
+  o.test_content = r.test_content;
   if (r.first_start) {
     // Each try starts from an empty store, so a replay sees a first start too.
     fs::remove_all(player_dir(s));
@@ -88,14 +121,20 @@ app::Options options_of(const Settings& s, const Round& r) {
 monkey::Outcome play_random(const Settings& s, const Round& r, const fs::path& script) {
   return monkey::run_in_child(
       [&](const std::function<void(long)>& frame) {
-        std::FILE* log = std::fopen(script.c_str(), "w");
+        // The scenario's lines come first, so that the round's script
+        // replays the whole round.
+        std::string scenario_text;
+        if (!r.scenario.empty()) eng::read_file(r.scenario.string(), scenario_text);
+        eng::write_file_atomic(script.string(), scenario_text);
+        std::FILE* log = std::fopen(script.c_str(), "a");
         monkey::RandomInput input(r.seed, r.frames, log);
         app::PlayDriver driver{[&](eng::World& w) { return input.next(w); },
                                [&](const eng::World& w) {
                                  frame(static_cast<long>(w.time().frame));
                                  input.saw_frame();
                                }};
-        const app::Options o = options_of(s, r);
+        app::Options o = options_of(s, r);
+        o.input = r.scenario.string();
         std::string dump = app::run_headless_play(o, {}, driver);
         std::ofstream seen(groups_file(s), std::ios::app);
         for (const std::string& group : input.groups_seen()) seen << group << "\n";
@@ -143,10 +182,10 @@ void report_fault(const Settings& s, const Round& r, const monkey::Outcome& faul
   eng::write_file_atomic(repro.string(), text);
   std::printf("the input, %zu of %zu lines, is %s:\n%s", shortest.size(), full.size(),
               repro.c_str(), text.c_str());
-  std::string command = s.grimstep + " --headless --seed " + std::to_string(r.seed) + " --input " +
-                        repro.string();
+  std::string command = s.grimstep + " --headless --seed " + std::to_string(r.game_seed) +
+                        " --input " + repro.string();
   if (!r.level.empty()) command += " --level " + r.level;
-  if (r.random_board) command += " --test-content " + content_dir(s).string();
+  if (!r.test_content.empty()) command += " --test-content " + r.test_content;
   if (r.first_start) command += " --data-dir EMPTY_FOLDER";
   std::printf("repeat it with:\n  %s\n", command.c_str());
   std::printf("see the round's standard error in %s\n", (s.work / "round.log").c_str());
@@ -189,6 +228,8 @@ int main(int argc, char** argv) {
   std::printf("monkey: seed %lld, %ld frames, work folder %s\n", static_cast<long long>(s.seed), s.frames,
               s.work.c_str());
   const std::vector<std::string> levels = game_levels();
+  const std::vector<Scenario> plays = scenarios();
+  const long kinds = static_cast<long>(levels.size()) + 4;
   eng::Random random;
   random.seed(s.seed);
   long frames = 0;
@@ -197,21 +238,28 @@ int main(int argc, char** argv) {
   std::map<std::string, std::pair<long, long>> played;  // rounds and frames by place
   while (frames < s.frames) {
     Round r;
-    r.seed = static_cast<int64_t>(random.next_u32()) << 31 ^ random.next_u32();
+    r.seed = r.game_seed = static_cast<int64_t>(random.next_u32()) << 31 ^ random.next_u32();
     r.frames = random.range(600, 4000);
-    // Every level in turn, with a random board and the menus in between.
-    const long slot = rounds % static_cast<long>(levels.size() + 3);
-    if (slot < static_cast<long>(levels.size())) {
-      r.level = levels[slot];
-    } else if (slot == static_cast<long>(levels.size())) {
+    // Every level in turn, then a random board, the menus twice and a scenario.
+    const long slot = rounds % kinds - static_cast<long>(levels.size());
+    if (slot < 0) {
+      r.level = levels[rounds % kinds];
+    } else if (slot == 0) {
       r.random_board = true;
       r.level = "monkey_board";
+      r.test_content = content_dir(s).string();
       eng::Random board;
       board.seed(r.seed);
       eng::write_file_atomic((content_dir(s) / "levels" / "monkey_board.json").string(),
                              monkey::random_board_level(board, r.level));
+    } else if (slot == 3 && !plays.empty()) {
+      const Scenario& play = plays[(rounds / kinds) % static_cast<long>(plays.size())];
+      r.scenario = play.script;
+      r.level = play.level;
+      r.game_seed = play.seed;
+      if (r.level.rfind("test_", 0) == 0) r.test_content = (fs::path(GRIMSTEP_TEST_DATA) / "content").string();
     } else {
-      r.first_start = slot == static_cast<long>(levels.size()) + 1;
+      r.first_start = slot == 1;
     }
     const fs::path script = s.work / "round.txt";
     const monkey::Outcome out = play_random(s, r, script);

@@ -42,7 +42,9 @@ RandomInput::RandomInput(int64_t seed, long frames, std::FILE* log) : frames_(fr
 }
 
 std::optional<InputCommand> RandomInput::next(eng::World& world) {
-  if (static_cast<long>(world.time().frame) >= frames_) return std::nullopt;
+  const auto frame = static_cast<long>(world.time().frame);
+  if (!first_frame_) first_frame_ = frame;
+  if (frame - *first_frame_ >= frames_) return std::nullopt;
   const InputCommand c = pick(world);
   std::fprintf(log_, "%s\n", app::input_command_text(c).c_str());
   std::fflush(log_);

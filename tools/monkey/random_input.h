@@ -22,7 +22,7 @@ namespace monkey {
 
 class RandomInput {
  public:
-  // Plays until the world has run `frames` frames; each line goes to `log`.
+  // Plays `frames` frames from its first command on; each line goes to `log`.
   RandomInput(int64_t seed, long frames, std::FILE* log);
 
   std::optional<app::InputCommand> next(eng::World& world);
@@ -40,6 +40,7 @@ class RandomInput {
 
   eng::Random random_;
   long frames_;
+  std::optional<long> first_frame_;
   std::FILE* log_;
   std::set<std::string> groups_;
 };
