@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/game_setup.h"
@@ -46,8 +47,8 @@ std::vector<InputCommand> read_script(const std::string& path) {
 
 class Play {
  public:
-  Play(const Options& options, eng::World& world, const PlayDriver& driver = {})
-      : options_(options), world_(world), driver_(driver) {}
+  Play(const Options& options, eng::World& world, PlayDriver driver = {})
+      : options_(options), world_(world), driver_(std::move(driver)) {}
 
   std::string run(const std::function<void(eng::World&)>& at_end) {
     const std::vector<InputCommand> script = read_script(options_.input);
@@ -249,7 +250,7 @@ class Play {
 
   const Options& options_;
   eng::World& world_;
-  const PlayDriver& driver_;
+  const PlayDriver driver_;
   bool capped_ = false;
 };
 
