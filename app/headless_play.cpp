@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/game_setup.h"
@@ -46,7 +47,8 @@ std::vector<InputCommand> read_script(const std::string& path) {
 
 class Play {
  public:
-  Play(const Options& options, eng::World& world) : options_(options), world_(world) {}
+  Play(const Options& options, eng::World& world, PlayDriver driver = {})
+      : options_(options), world_(world), driver_(std::move(driver)) {}
 
   std::string run(const std::function<void(eng::World&)>& at_end) {
     const std::vector<InputCommand> script = read_script(options_.input);
@@ -67,6 +69,11 @@ class Play {
       if (capped_) break;
       play(command);
     }
+    while (driver_.next && !capped_) {
+      const std::optional<InputCommand> command = driver_.next(world_);
+      if (!command) break;
+      play(*command);
+    }
     step_until([&] { return idle(); }, kSettleFrames);
     if (at_end) at_end(world_);
     return state_dump_json(world_);
@@ -80,6 +87,7 @@ class Play {
       return false;
     }
     world_.step(kFrameTime);
+    if (driver_.on_frame) driver_.on_frame(world_);
     return true;
   }
 
@@ -173,6 +181,9 @@ class Play {
       case Kind::click:
         tap_at(button_centre(c));
         return;
+      case Kind::drag:
+        drag(c);
+        return;
       case Kind::idle:
         if (!wait_for([&] { return idle(); }, c.count))
           throw PlayError(where(c) + "the game was not idle within " + std::to_string(c.count) +
@@ -202,6 +213,21 @@ class Play {
     in.pointer_event(at, false);
   }
 
+  // The pointer goes down on the first cell and moves in a straight line,
+  // one step a frame, to the second, where it is let go of.
+  void drag(const InputCommand& c) {
+    eng::InputState& in = world_.input();
+    const eng::Vec2 from = screen_point(c);
+    const eng::Vec2 to = screen_point_of(c, c.x2, c.z2);
+    in.pointer_event(from, true);
+    for (long n = 1; n <= c.count; ++n) {
+      if (!step()) break;
+      const float t = static_cast<float>(n) / static_cast<float>(c.count);
+      in.set_pointer_position(from + (to - from) * t);
+    }
+    in.pointer_event(to, false);
+  }
+
   // The middle of the shown button the command names; a script that clicks
   // a button nobody can see is wrong, so that stops the run.
   eng::Vec2 button_centre(const InputCommand& c) {
@@ -213,28 +239,32 @@ class Play {
   }
 
   // Where the main camera shows the centre of the command's cell.
-  eng::Vec2 screen_point(const InputCommand& c) {
+  eng::Vec2 screen_point(const InputCommand& c) { return screen_point_of(c, c.x, c.z); }
+
+  eng::Vec2 screen_point_of(const InputCommand& c, int x, int z) {
     const eng::Camera* camera = eng::Camera::main(world_);
     if (!camera)
       throw PlayError(where(c) + "no main camera to tap through");
-    return camera->world_to_screen({static_cast<float>(c.x), 0, static_cast<float>(c.z)});
+    return camera->world_to_screen({static_cast<float>(x), 0, static_cast<float>(z)});
   }
 
   const Options& options_;
   eng::World& world_;
+  const PlayDriver driver_;
   bool capped_ = false;
 };
 
 }  // namespace
 
-std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end) {
+std::string run_headless_play(const Options& options, const std::function<void(eng::World&)>& at_end,
+                              const PlayDriver& driver) {
   eng::World world;
-  if (options.trace.empty()) return Play(options, world).run(at_end);
+  if (options.trace.empty()) return Play(options, world, driver).run(at_end);
   // The trace is written however the play ends: it tells why it stopped.
   const PlayTrace trace(world);
   std::string dump;
   try {
-    dump = Play(options, world).run(at_end);
+    dump = Play(options, world, driver).run(at_end);
   } catch (...) {
     // The play's own fault is the one to report.
     eng::write_file_atomic(options.trace, trace.text());

@@ -321,7 +321,9 @@ void RecordInfo::read(void* self, const ContentValue& v, LoadContext& ctx) const
       ctx.fail(value.line, "field '" + f->name + "' given twice (as '" + key + "')");
     given.push_back(f);
     FieldContext field_ctx(ctx, key);
-    within_field(key, [&] { f->read(self, value, field_ctx); });
+    // Clang 14 cannot capture a structured binding, so the lambda gets a reference of its own.
+    const ContentValue& field_value = value;
+    within_field(key, [&] { f->read(self, field_value, field_ctx); });
   }
 }
 

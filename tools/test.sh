@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Grimstep needs, checks that no file of game/ includes a layer
 # above its own, then builds and runs every test twice: once in a plain build
-# and once with the address and undefined-behaviour sanitizers.
+# and once with the address and undefined-behaviour sanitizers; then runs each
+# fuzz target for 20 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,5 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGRIMSTEP_SANITIZE=ON
 cmake --build build/sanitize -j"$JOBS"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$JOBS"
+
+tools/fuzz.sh 20

@@ -65,6 +65,37 @@ TEST(InputScript, ReadsTheWaitsForAStateAndTheirBounds) {
   }
 }
 
+// Every name the game can be fed is one a script may use, and the longest
+// wait the parser allows is taken.
+TEST(InputScript, TakesEveryKnownNameAndTheLongestWait) {
+  std::string text = "wait 216000\ndrag -1 2 3 -4 30\n";
+  for (std::string_view action : app::input_action_names())
+    text += "press " + std::string(action) + "\n";
+  for (std::string_view key : app::input_key_names()) text += "key " + std::string(key) + "\n";
+  const auto commands = app::parse_input_script(text, "s.txt");
+  ASSERT_EQ(commands.size(), 2 + app::input_action_names().size() + app::input_key_names().size());
+  EXPECT_EQ(commands[0].count, InputCommand::kMaxFrames);
+  EXPECT_EQ(commands[1].kind, Kind::drag);
+  EXPECT_EQ(commands[1].x, -1);
+  EXPECT_EQ(commands[1].z, 2);
+  EXPECT_EQ(commands[1].x2, 3);
+  EXPECT_EQ(commands[1].z2, -4);
+  EXPECT_EQ(commands[1].count, 30);
+}
+
+// A script written from commands reads back as the same commands: the
+// random-input driver writes down what it played that way.
+TEST(InputScript, WritesACommandAsTheLineThatReadsBackAsIt) {
+  const char* lines[] = {"wait 7",        "down move_up",      "up move_up",  "press move_left",
+                         "tap -3 4",      "key escape",        "click hud_pause", "idle 600",
+                         "until main_menu 30", "drag 1 2 -3 4 20"};
+  for (const char* line : lines) {
+    const auto commands = app::parse_input_script(line, "s.txt");
+    ASSERT_EQ(commands.size(), 1u) << line;
+    EXPECT_EQ(app::input_command_text(commands[0]), line);
+  }
+}
+
 TEST(InputScript, NamesFileLineAndFault) {
   const struct {
     const char* text;
@@ -84,6 +115,27 @@ TEST(InputScript, NamesFileLineAndFault) {
       {"idle soon\n", "s.txt:1: 'idle' takes a whole number of frames, got 'soon'"},
       {"until\n", "s.txt:1: 'until' takes a screen group and maybe a frame limit"},
       {"until main_menu -1\n", "s.txt:1: 'until' takes a whole number of frames, got '-1'"},
+      // Names the game is never fed, so the line could never do anything.
+      {"press jump\n", "s.txt:1: unknown action 'jump'"},
+      {"down Move_Up\n", "s.txt:1: unknown action 'Move_Up'"},
+      {"up move_forward\n", "s.txt:1: unknown action 'move_forward'"},
+      {"key esc\n", "s.txt:1: unknown key 'esc'"},
+      {"key Escape\n", "s.txt:1: unknown key 'Escape'"},
+      // A count that would run until killed, or overflows.
+      {"wait 9223372036854775807\n",
+       "s.txt:1: 'wait' runs at most 216000 frames (an hour), got 9223372036854775807"},
+      {"wait 99999999999999999999\n",
+       "s.txt:1: 'wait' takes a whole number of frames, got '99999999999999999999'"},
+      {"idle 216001\n", "s.txt:1: 'idle' runs at most 216000 frames (an hour), got 216001"},
+      {"until main_menu 1000000\n",
+       "s.txt:1: 'until' runs at most 216000 frames (an hour), got 1000000"},
+      {"tap 4097 0\n", "s.txt:1: 'tap' takes a cell within 4096 of the board, got '4097 0'"},
+      {"tap 0 -2147483648\n",
+       "s.txt:1: 'tap' takes a cell within 4096 of the board, got '0 -2147483648'"},
+      {"drag 0 0 1\n", "s.txt:1: 'drag' takes two cells and a frame count: X Z X2 Z2 N"},
+      {"drag 0 0 1 x 5\n", "s.txt:1: 'drag' takes a cell as two whole numbers, got '1 x'"},
+      {"drag 0 0 1 1 0\n", "s.txt:1: 'drag' takes at least one frame"},
+      {"drag 0 0 1 1 216001\n", "s.txt:1: 'drag' runs at most 216000 frames (an hour), got 216001"},
   };
   for (const auto& c : cases) {
     try {
