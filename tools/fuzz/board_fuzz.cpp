@@ -15,7 +15,7 @@
 #include "engine/content_loader.h"
 #include "engine/content_value.h"
 #include "engine/object.h"
-#include "game/level_limits.h"
+#include "game/core/level_limits.h"
 #include "tools/fuzz/fuzz_world.h"
 
 namespace {
