@@ -21,6 +21,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${GRIMSTEP_INSTALL_SHARE
 install(DIRECTORY ${GRIMSTEP_ASSET_DIR}/sprites ${GRIMSTEP_ASSET_DIR}/sounds
         DESTINATION ${GRIMSTEP_INSTALL_SHAREDIR}/assets)
 install(FILES ${GRIMSTEP_ASSET_DIR}/assets.json DESTINATION ${GRIMSTEP_INSTALL_SHAREDIR}/assets)
+# The window's own icon is read from the assets, like every other picture.
+install(FILES ${GRIMSTEP_ASSET_DIR}/icons/hicolor/48x48/apps/grimstep.png
+        DESTINATION ${GRIMSTEP_INSTALL_SHAREDIR}/assets/icons/hicolor/48x48/apps)
 install(DIRECTORY ${GRIMSTEP_ASSET_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.grimstep.Grimstep.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -10,6 +10,7 @@
 #include "app/front/scene_renderer.h"
 #include "app/front/screenshot.h"
 #include "app/front/sdl_ptr.h"
+#include "app/front/window_icon.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/platform.h"
@@ -73,6 +74,7 @@ class WindowLoop {
       std::fprintf(stderr, "grimstep: no window: %s\n", SDL_GetError());
       return false;
     }
+    set_window_icon(window_.get(), options_.asset_dir);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {

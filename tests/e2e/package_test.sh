@@ -23,6 +23,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' >"$WORK/files.txt"
 for file in usr/games/grimstep usr/share/games/grimstep/data/scenes/main.json \
             usr/share/games/grimstep/data/levels/lvl_1.json usr/share/games/grimstep/assets/assets.json \
             usr/share/games/grimstep/assets/sprites/hero.png usr/share/games/grimstep/assets/sounds/coin.wav \
+            usr/share/games/grimstep/assets/icons/hicolor/48x48/apps/grimstep.png \
             usr/share/applications/org.grimstep.Grimstep.desktop \
             usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/grimstep.png \
             usr/share/metainfo/org.grimstep.Grimstep.metainfo.xml; do
