@@ -11,7 +11,6 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/game_signals.h"
-#include "game/fx/sprite_sheet.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/menu_widgets.h"

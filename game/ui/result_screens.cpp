@@ -12,7 +12,6 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
-#include "game/fx/sprite_sheet.h"
 #include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"

@@ -12,6 +12,7 @@
 #include "engine/material.h"
 #include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 #include "menu_world.h"

@@ -19,7 +19,6 @@
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
 #include "game/ui/laboratory.h"
-#include "game/progress/level_statistics.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
 
