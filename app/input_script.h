@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/play_error.h"
+#include "engine/content_limits.h"
 
 namespace app {
 
@@ -34,7 +35,7 @@ struct InputCommand {
   static constexpr long kMaxFrames = 60L * 60 * 60;
   // How far from the board a tapped cell may lie: the farthest an object of
   // a level can be placed.
-  static constexpr int kMaxCell = 4096;
+  static constexpr int kMaxCell = static_cast<int>(eng::kMaxCoordinate);
   Kind kind = Kind::wait;
   std::string name;
   long count = 0;

@@ -16,17 +16,10 @@
 #include "engine/content_value.h"
 #include "engine/object.h"
 #include "game/core/level_limits.h"
+#include "tools/board_templates.h"
 #include "tools/fuzz/fuzz_world.h"
 
 namespace {
-
-constexpr const char* kLegend =
-    R"("#": "wall", "H": "hero", "B": "box", "d": "door", "c": "coin", "h": "health",
-       "S": "shotgun", "G": "grenade", "J": "jetpack", "s": "shotgun_powerUP",
-       "g": "grenade_powerUP", "j": "jetpack_powerUP", "E": "evacuation_point",
-       "v": "victim", "b": "barrel", "T": "bang_tank", "D": "dynamite", "m": "mops",
-       "u": "sucker", "p": "spider", "r": "kraken", "k": "kraken_spider", "e": "exploder",
-       "x": ["evacuation_point", "box"])";
 
 // The row as a JSON string: quotes, backslashes and control bytes escaped.
 std::string quoted(const std::string& row) {
@@ -48,6 +41,14 @@ std::string quoted(const std::string& row) {
   return out + "\"";
 }
 
+// Every board template, the hero, and a cell of two objects.
+std::string legend() {
+  std::string out = R"("H": "hero", "x": ["evacuation_point", "box"])";
+  for (const board_templates::Template& t : board_templates::kAll)
+    out += ", " + quoted(std::string(1, t.character)) + ": " + quoted(std::string(t.name));
+  return out;
+}
+
 void collect_positions(const eng::Object& o, std::vector<eng::Vec3>& out) {
   out.push_back(o.position());
   for (size_t i = 0; i < o.child_count(); ++i) collect_positions(*o.child(i), out);
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rows += (rows.empty() ? "" : ",\n") + quoted(input.substr(at, end - at));
     at = end + 1;
   }
+  static const std::string kLegend = legend();
   const std::string level = std::string(R"({"format": 1,
     "objects": [{"name": "lvl_fuzz", "id": "root", "components": [{"type": "level"}]}],
     "board_parent": "root", "legend": {)") + kLegend + "},\n\"board\": [" + rows + "]}";

@@ -143,11 +143,15 @@ monkey::Outcome play_random(const Settings& s, const Round& r, const fs::path& s
       (s.work / "round.log").string());
 }
 
-monkey::Outcome replay(const Settings& s, const Round& r, const monkey::Script& script) {
-  const fs::path path = s.work / "try.txt";
+std::string script_text(const monkey::Script& script) {
   std::string text;
   for (const std::string& line : script) text += line + "\n";
-  eng::write_file_atomic(path.string(), text);
+  return text;
+}
+
+monkey::Outcome replay(const Settings& s, const Round& r, const monkey::Script& script) {
+  const fs::path path = s.work / "try.txt";
+  eng::write_file_atomic(path.string(), script_text(script));
   return monkey::run_in_child(
       [&](const std::function<void(long)>& frame) {
         app::Options o = options_of(s, r);
@@ -177,8 +181,7 @@ void report_fault(const Settings& s, const Round& r, const monkey::Outcome& faul
     return replay(s, r, tried).kind == fault.kind;
   });
   const fs::path repro = s.work / "repro.txt";
-  std::string text;
-  for (const std::string& line : shortest) text += line + "\n";
+  const std::string text = script_text(shortest);
   eng::write_file_atomic(repro.string(), text);
   std::printf("the input, %zu of %zu lines, is %s:\n%s", shortest.size(), full.size(),
               repro.c_str(), text.c_str());

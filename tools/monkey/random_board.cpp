@@ -1,24 +1,17 @@
 #include "tools/monkey/random_board.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
+
+#include "tools/board_templates.h"
 
 namespace monkey {
 
 namespace {
 
-// Every template a board may be drawn with, beside the hero and the walls
-// around it. The hider is left out: it needs targets, which a random board
-// cannot name.
-constexpr std::string_view kTemplates[] = {
-    "wall",    "box",      "door",       "coin",   "health",        "shotgun",
-    "grenade", "jetpack",  "shotgun_powerUP", "grenade_powerUP", "jetpack_powerUP",
-    "evacuation_point",   "victim",     "barrel", "bang_tank",     "dynamite",
-    "mops",    "sucker",   "spider",     "kraken", "kraken_spider", "exploder",
-};
-// Board characters for the templates above, in the same order.
-constexpr std::string_view kCharacters = "#BdchSGJsgjEvbTDmuprke";
-static_assert(kCharacters.size() == std::size(kTemplates));
+using board_templates::kAll;
+using board_templates::Template;
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -35,13 +28,12 @@ std::string random_board_level(eng::Random& random, const std::string& name) {
       if (x == 0 || z == 0 || x == width - 1 || z == height - 1)
         rows[z][x] = '#';
       else if (random.range(0, 100) < fill_percent)
-        rows[z][x] = kCharacters[random.range(0, static_cast<int>(kCharacters.size()))];
+        rows[z][x] = kAll[random.range(0, static_cast<int>(std::size(kAll)))].character;
     }
   rows[random.range(1, height - 1)][random.range(1, width - 1)] = 'H';
 
   std::string legend = "\"H\": \"hero\"";
-  for (size_t i = 0; i < kCharacters.size(); ++i)
-    legend += ", " + quoted(kCharacters.substr(i, 1)) + ": " + quoted(kTemplates[i]);
+  for (const Template& t : kAll) legend += ", " + quoted({&t.character, 1}) + ": " + quoted(t.name);
   std::string board;
   for (const std::string& row : rows) board += (board.empty() ? "" : ",\n    ") + quoted(row);
   return "{\n  \"format\": 1,\n  \"objects\": [{ \"name\": " + quoted(name) +
