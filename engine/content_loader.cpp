@@ -262,8 +262,10 @@ class FileBuilder final : public LoadContext {
       } else if (key == "position" || key == "rotation" || key == "scale") {
         Vec3 vec;
         Codec<Vec3>::read(vec, value, *this);
-        if (key == "position") check_coordinates(vec, value);
-        if (key == "position") o.set_local_position(vec);
+        if (key == "position") {
+          check_coordinates(vec, value);
+          o.set_local_position(vec);
+        }
         if (key == "rotation") o.set_local_rotation(vec);
         if (key == "scale") o.set_local_scale(vec);
       } else if (key == "components") {

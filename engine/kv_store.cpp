@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files.h"
 
@@ -54,18 +55,20 @@ std::string column_text(sqlite3_stmt* statement, int column) {
               : std::string();
 }
 
-// Looks one key up with the cached select statement.
+// Looks one key up with the cached select statement. When the file cannot
+// be read the key reads as missing and `on_failure` is told why.
 class KeyLookup {
  public:
-  KeyLookup(sqlite3_stmt* select, const std::string& key) : select_(select), reset_(select) {
+  KeyLookup(sqlite3_stmt* select, const std::string& key,
+            const std::function<void(const std::string&)>& on_failure)
+      : select_(select), reset_(select) {
     bind_key(select, key);
     const int rc = sqlite3_step(select);
     found_ = rc == SQLITE_ROW;
-    failed_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && on_failure)
+      on_failure(sqlite3_errmsg(sqlite3_db_handle(select)));
   }
   bool found() const { return found_; }
-  // The file could not be read; the key reads as missing.
-  bool failed() const { return failed_; }
   // True when the key exists and the column holds a value of the SQLite type.
   bool holds(int column, int type) const {
     return found_ && sqlite3_column_type(select_, column) == type;
@@ -76,7 +79,6 @@ class KeyLookup {
   sqlite3_stmt* select_;
   ResetOnExit reset_;
   bool found_ = false;
-  bool failed_ = false;
 };
 
 bool damage_code(int rc) {
@@ -281,21 +283,17 @@ void KvStore::set_string(const std::string& key, const std::string& value) {
 }
 
 int KvStore::get_int(const std::string& key, int default_value) const {
-  KeyLookup lookup(select_.get(), key);
-  if (lookup.failed()) report_failure(sqlite3_errmsg(db_.get()));
+  KeyLookup lookup(select_.get(), key, failure_handler_);
   return lookup.holds(0, SQLITE_INTEGER) ? sqlite3_column_int(lookup.row(), 0) : default_value;
 }
 
 std::string KvStore::get_string(const std::string& key, const std::string& default_value) const {
-  KeyLookup lookup(select_.get(), key);
-  if (lookup.failed()) report_failure(sqlite3_errmsg(db_.get()));
+  KeyLookup lookup(select_.get(), key, failure_handler_);
   return lookup.holds(1, SQLITE_TEXT) ? column_text(lookup.row(), 1) : default_value;
 }
 
 bool KvStore::has(const std::string& key) const {
-  KeyLookup lookup(select_.get(), key);
-  if (lookup.failed()) report_failure(sqlite3_errmsg(db_.get()));
-  return lookup.found();
+  return KeyLookup(select_.get(), key, failure_handler_).found();
 }
 
 void KvStore::delete_key(const std::string& key) {
