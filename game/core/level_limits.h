@@ -24,6 +24,11 @@ inline constexpr const char* kFirstLevel = "lvl_1";
 // Cells along each side of the grid at most.
 inline constexpr int kMaxGridSide = 256;
 
+// Cells from the lowest to the highest coordinate, both included, for the
+// grid's sizing and for its limit alike; the slack absorbs float noise in
+// positions.
+double cells_spanned(double lo, double hi);
+
 // What keeps objects at these world positions out of one grid of at most
 // kMaxGridSide by kMaxGridSide cells; empty when they fit.
 std::string grid_extent_fault(std::span<const eng::Vec3> positions);
