@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/level_limits.h"
+#include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 
 namespace grimstep {
@@ -104,11 +105,6 @@ eng::Vec3 parse_position(const std::string& text) {
     if (start > text.size()) break;
   }
   return {parts[0], parts[1], parts[2]};
-}
-
-int playable_level_count(const G::_levels_group& episode) {
-  return static_cast<int>(std::count_if(episode.levels.begin(), episode.levels.end(),
-                                        [](const std::string& name) { return !name.empty(); }));
 }
 
 }  // namespace
