@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
@@ -51,9 +50,8 @@ constexpr Stock kStoryShotgun{2, 2};
 constexpr Stock kStoryGrenade{0, 2};
 constexpr Stock kStoryJetpack{0, 1};
 
-void set_stock(hero& h, std::string_view name, Stock s) {
-  const std::optional<hero_item> which = item_named(name);
-  if (hero::_item* it = which ? h.item(*which) : nullptr) {
+void set_stock(hero& h, hero_item which, Stock s) {
+  if (hero::_item* it = h.item(which)) {
     it->count = s.count;
     it->maxcount = s.maxcount;
   }
@@ -274,16 +272,16 @@ void hero::stock_items() {
     if (!found) return;
     const G::_chars& c = *found;
     max_life = c.max_health;
-    set_stock(*this, "grenade", {0, c.max_grenade});
-    set_stock(*this, "jetpack", {0, c.max_jetpack});
-    set_stock(*this, "shotgun", {c.max_shotgun, c.max_shotgun});
+    set_stock(*this, hero_item::grenade, {0, c.max_grenade});
+    set_stock(*this, hero_item::jetpack, {0, c.max_jetpack});
+    set_stock(*this, hero_item::shotgun, {c.max_shotgun, c.max_shotgun});
     infinity_GUN_powerUP = c.infinity_shotgun_powerUP;
     return;
   }
   if (const int cap = ask_number(signals().life_cap_asked); cap >= 0) max_life = cap;
-  set_stock(*this, "grenade", kStoryGrenade);
-  set_stock(*this, "jetpack", kStoryJetpack);
-  set_stock(*this, "shotgun", kStoryShotgun);
+  set_stock(*this, hero_item::grenade, kStoryGrenade);
+  set_stock(*this, hero_item::jetpack, kStoryJetpack);
+  set_stock(*this, hero_item::shotgun, kStoryShotgun);
   infinity_GUN_powerUP = false;
 }
 

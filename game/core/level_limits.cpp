@@ -15,13 +15,7 @@
 
 namespace grimstep {
 
-namespace {
-
-// Cells from the lowest to the highest coordinate, both included; the slack
-// absorbs float noise as the grid's own sizing does.
 double cells_spanned(double lo, double hi) { return std::floor(hi - lo + 1.001); }
-
-}  // namespace
 
 std::string grid_extent_fault(std::span<const eng::Vec3> positions) {
   if (positions.empty()) return "";

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "engine/content_limits.h"
 #include "engine/math.h"
 
 namespace eng {
@@ -21,8 +22,14 @@ class G;
 // The level a first start goes into; the game cannot start without it.
 inline constexpr const char* kFirstLevel = "lvl_1";
 
-// Cells along each side of the grid at most.
-inline constexpr int kMaxGridSide = 256;
+// Cells along each side of the grid at most: as many as a board may have
+// rows and columns, so that every board the content loads fits.
+inline constexpr int kMaxGridSide = eng::kMaxBoardSide;
+
+// Cells from the lowest to the highest coordinate, both included, for the
+// grid's sizing and for its limit alike; the slack absorbs float noise in
+// positions.
+double cells_spanned(double lo, double hi);
 
 // What keeps objects at these world positions out of one grid of at most
 // kMaxGridSide by kMaxGridSide cells; empty when they fit.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +27,8 @@
 #include "game/core/kinds.h"
 #include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/progress/color_theme.h"
 #include "game/core/level_limits.h"
 #include "game/progress/color_theme.h"
-#include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/hud.h"
@@ -50,8 +47,6 @@ constexpr const char* kEmptySlot = "null";
 // again, so that what preparation created has started.
 constexpr int kFramesToPrepare = 2;
 constexpr int kFramesToStart = 2;
-// Sizes are whole numbers of cells; this absorbs float noise in positions.
-constexpr float kSizeSlack = 0.001f;
 
 void set_shown(const eng::Ref<eng::Object>& o, bool shown) {
   if (o) o->set_active(shown);
@@ -84,8 +79,6 @@ struct Bounds {
     max_z = std::max(max_z, p.z);
   }
 };
-
-int cells_between(float lo, float hi) { return static_cast<int>(std::floor(hi - lo + 1 + kSizeSlack)); }
 
 }  // namespace
 
@@ -243,8 +236,8 @@ void G::build_grid() {
   for (const auto& [o, p] : placed) b.extend(p);
   for (const auto& [f, p] : floor) b.extend(p);
 
-  const int width = cells_between(b.min_x, b.max_x);
-  const int depth = cells_between(b.min_z, b.max_z);
+  const int width = static_cast<int>(cells_spanned(b.min_x, b.max_x));
+  const int depth = static_cast<int>(cells_spanned(b.min_z, b.max_z));
   resize_grid(width, depth);
   const eng::Vec3 offset{b.min_x, 0, b.min_z};
   if (eng::Object* node = level_node()) node->set_position(node->position() - offset);

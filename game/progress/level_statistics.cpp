@@ -12,11 +12,6 @@ namespace {
 
 using Episode = G::_levels_group;
 
-int level_count(const Episode& e) {
-  return static_cast<int>(std::count_if(e.levels.begin(), e.levels.end(),
-                                        [](const std::string& l) { return !l.empty(); }));
-}
-
 // Where a level stands: the first episode slot that holds its name.
 struct Slot {
   Episode* episode = nullptr;
@@ -33,6 +28,11 @@ Slot slot_of(const std::string& level_name) {
 
 }  // namespace
 
+int playable_level_count(const Episode& episode) {
+  return static_cast<int>(std::count_if(episode.levels.begin(), episode.levels.end(),
+                                        [](const std::string& name) { return !name.empty(); }));
+}
+
 Episode* current_episode() {
   return G::GAME && G::PL ? G::GAME->episode(G::PL->cur_levels_group) : nullptr;
 }
@@ -40,7 +40,7 @@ Episode* current_episode() {
 int levels_before(int group) {
   int n = 0;
   for (int g = 0; g < group && g < static_cast<int>(G::GAME->levels_group.size()); ++g)
-    n += level_count(G::GAME->levels_group[static_cast<size_t>(g)]);
+    n += playable_level_count(G::GAME->levels_group[static_cast<size_t>(g)]);
   return n;
 }
 

@@ -7,6 +7,8 @@
 
 namespace grimstep {
 
+// The levels of the episode, its empty slots left out.
+int playable_level_count(const G::_levels_group& episode);
 // The current episode; nullptr without a game, a player or such an episode.
 G::_levels_group* current_episode();
 // The global number of the last level before the episode `group`.

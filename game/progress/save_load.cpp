@@ -15,6 +15,8 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/level_limits.h"
+#include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 
 namespace grimstep {
@@ -30,10 +32,10 @@ constexpr int kTotalAddend = 1913;
 constexpr size_t kSlots = G::_levels_group::kLevels;
 
 // Bounds of what the game itself writes, far above what play reaches. A
-// board holds at most 256 by 256 cells, so no level counts more victims or
-// coins than that; a remembered list never gets near ten thousand facts; a
-// balance of a hundred million still encodes inside an int.
-constexpr int kMaxLevelCount = eng::kMaxBoardSide * eng::kMaxBoardSide;
+// grid holds at most kMaxGridSide by kMaxGridSide cells, so no level counts
+// more victims or coins than that; a remembered list never gets near ten
+// thousand facts; a balance of a hundred million still encodes inside an int.
+constexpr int kMaxLevelCount = kMaxGridSide * kMaxGridSide;
 constexpr int kMaxListEntries = 10000;
 constexpr int64_t kMaxBalance = 100'000'000;
 constexpr float kMaxStoredCoordinate = 2 * eng::kMaxCoordinate;
@@ -103,11 +105,6 @@ eng::Vec3 parse_position(const std::string& text) {
     if (start > text.size()) break;
   }
   return {parts[0], parts[1], parts[2]};
-}
-
-int playable_level_count(const G::_levels_group& episode) {
-  return static_cast<int>(std::count_if(episode.levels.begin(), episode.levels.end(),
-                                        [](const std::string& name) { return !name.empty(); }));
 }
 
 }  // namespace
