@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.h"
 #include "game/actors/actors_types.h"
+#include "game/content/content_types.h"
 #include "game/core/core_types.h"
 #include "game/fx/fx_types.h"
 #include "game/input/input_types.h"
@@ -20,6 +21,7 @@ void register_game_types(eng::TypeRegistry& registry) {
   register_objects_types(registry);
   register_progress_types(registry);
   register_ui_types(registry);
+  register_content_types(registry);
 }
 
 }  // namespace grimstep

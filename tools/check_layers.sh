@@ -7,12 +7,15 @@
 #   0 fx         sprite-sheet frames and sound clip lists, on the engine alone
 #   1 core       the board: G's records, grid, obj, Fobj, the event queue,
 #                signals, path finding, sounds and effects
-#   2 input actors objects
-#                touch stick and d-pad; hero, enemies, victims; level objects
-#   3 progress   the level script, colour themes, the player, the evacuation
-#   4 ui         screens
-#   5 flow       the game manager's orchestration: loading, turns, items
-#   6 game/*     the aggregators (types, events, content check, names)
+#   2 input actors
+#                touch stick and d-pad; hero, enemies, victims
+#   3 objects    level objects and devices: gates, boxes, walls, holes,
+#                floor hazards, teleports, droppers, the rescue copter
+#   4 progress   the level script, colour themes, the player, the evacuation
+#   5 ui         screens
+#   6 content    scripted content: level triggers
+#   7 flow       the game manager's orchestration: loading, turns, items
+#   8 game/*     the aggregators (types, events, content check, names)
 #
 # Usage: tools/check_layers.sh [ROOT]   (ROOT holds the game/ folder to check;
 # the source tree by default)
@@ -24,11 +27,13 @@ awk '
   BEGIN {
     rank["fx"] = 0
     rank["core"] = 1
-    rank["input"] = 2; rank["actors"] = 2; rank["objects"] = 2
-    rank["progress"] = 3
-    rank["ui"] = 4
-    rank["flow"] = 5
-    top = 6
+    rank["input"] = 2; rank["actors"] = 2
+    rank["objects"] = 3
+    rank["progress"] = 4
+    rank["ui"] = 5
+    rank["content"] = 6
+    rank["flow"] = 7
+    top = 8
     failed = 0
   }
   # The folder of a path below game/, or "" for a file of game/ itself.

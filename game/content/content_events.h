@@ -1,0 +1,11 @@
+#pragma once
+// Points the rows of the scripted content's events at their handlers: the
+// level triggers.
+
+#include "game/core/event_table.h"
+
+namespace grimstep {
+
+void register_content_events(event_rows& rows);
+
+}  // namespace grimstep
