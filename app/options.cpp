@@ -11,6 +11,19 @@ bool parse_count(const std::string& text, long& out) {
   return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+// "WIDTHxHEIGHT", each side from 16 to 8192 pixels.
+bool parse_size(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long w = 0, h = 0;
+  if (!parse_count(text.substr(0, x), w) || !parse_count(text.substr(x + 1), h)) return false;
+  constexpr long kSmallest = 16, kLargest = 8192;
+  if (w < kSmallest || h < kSmallest || w > kLargest || h > kLargest) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 bool parse_seed(const std::string& text, int64_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -62,6 +75,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!value(o.trace)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!parse_size(v, o.screen_width, o.screen_height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), got '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       int64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -104,7 +123,7 @@ constexpr const char* kUsage =
     "                [--test-content DIR]\n"
     "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
     "                [--frames N] [--test-content DIR]\n"
-    "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n"
+    "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N] [--size WxH]\n"
     "       grimstep --help | --version\n";
 
 constexpr const char* kOptions =
@@ -121,6 +140,8 @@ constexpr const char* kOptions =
     "  --test-content DIR also load scenes and levels from DIR (the tests' own boards)\n"
     "  --seed N           in a headless play: seed the game's random generator with N (default 0)\n"
     "  --screenshot FILE  render the last frame offscreen into the PNG FILE\n"
+    "  --size WxH         the screen size a run without a window lays out for, and\n"
+    "                     the screenshot's (default 1280x720)\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n";
 }  // namespace

@@ -26,6 +26,10 @@ struct Options {
   std::optional<int64_t> seed;  // none: 0
   // Render the last frame offscreen into this PNG instead of opening a window.
   std::string screenshot;
+  // The screen a run without a window lays itself out for, and the
+  // screenshot's size, in pixels.
+  int screen_width = 1280;
+  int screen_height = 720;
 
   bool plays_level() const { return !level.empty(); }
   // A headless play: a level, or a script played from the game's own start.

@@ -279,6 +279,8 @@ class G : public eng::Behaviour<G> {
   _shares shares;
   std::vector<eng::Ref<eng::Object>> hide_on_start;
   float cam_shake = 0;
+  float view_zoom = 1;         // the player's zoom of the board (1: fitted to the window)
+  float menu_view_height = 0;  // the camera's view height from content, for the menus (0: not read yet)
   int turns_started = 0;  // start_turn calls since the game began (headless play reports them)
 
   // The singletons, copied from `shares` by set_all and cleared when the game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
@@ -26,7 +27,8 @@ constexpr eng::Color kLifeLost{0, 0, 0, 1};
 }  // namespace
 
 void hud::reflect(eng::Reflector<hud>& r) {
-  r.field("hero_life", &hud::hero_life)
+  r.field("panel", &hud::panel)
+      .field("hero_life", &hud::hero_life)
       .field("it_shotgun", &hud::it_shotgun)
       .field("it_grenade", &hud::it_grenade)
       .field("it_jetpack", &hud::it_jetpack)
@@ -60,6 +62,11 @@ void hud::start_game_level() {
   }
   set_shown(swiper, false);
   if (swipe) swipe->set_enabled(false);
+}
+
+hud_margins hud::board_margins() const {
+  if (!panel) return {};
+  return covered_bands(*panel, static_cast<float>(world().screen().height));
 }
 
 void hud::update_hero_lives() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ref.h"
+#include "game/ui/hud_margins.h"
 #include "game/ui/screen_component.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   static constexpr float kLetterboxOpacity = 0.75f;
   static constexpr float kLetterboxRise = 4;
 
+  eng::Ref<eng::Object> panel;  // holds the widgets the board is kept clear of
   std::vector<eng::Ref<eng::Image>> hero_life;
   eng::Ref<eng::Button> it_shotgun;  // the item buttons, with the item counters
   eng::Ref<eng::Button> it_grenade;
@@ -46,6 +48,8 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   void start_game_level();
   // Shows one life icon per life the hero can have, black for lives lost.
   void update_hero_lives();
+  // The window bands the HUD's widgets cover, in pixels.
+  hud_margins board_margins() const;
   // Hides the item buttons (a level without a hero).
   void hide_item_icons();
   // Hides the move and attack hints. The item hint joins them with the tutorial.
