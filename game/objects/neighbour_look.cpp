@@ -13,12 +13,14 @@ namespace grimstep {
 namespace {
 
 // Indexed by left * 8 + right * 4 + up * 2 + down.
-constexpr std::array<int, kLookVariants> kVariantBySides = {4, 9, 11, 10, 12, 0, 6, 3, 14, 2, 8, 5, 13, 1, 7, 15};
+constexpr std::array<int, kLookVariants> kVariantBySides = {4,  9, 11, 10, 12, 0, 6, 3,
+                                                            14, 2, 8,  5,  13, 1, 7, 15};
 
 }  // namespace
 
 int look_variant(side_neighbours n) {
-  const size_t sides = (n.left ? 8u : 0u) | (n.right ? 4u : 0u) | (n.up ? 2u : 0u) | (n.down ? 1u : 0u);
+  const size_t sides =
+      (n.left ? 8u : 0u) | (n.right ? 4u : 0u) | (n.up ? 2u : 0u) | (n.down ? 1u : 0u);
   return kVariantBySides[sides];
 }
 

@@ -2,13 +2,14 @@
 // hole, made from the game's own "hole" template, wherever broken floor lay
 // behind it, and the new holes join each other.
 
+#include "game/objects/broken_floor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/content_loader.h"
 #include "game/core/check_point.h"
-#include "game/objects/broken_floor.h"
 #include "game/objects/hole.h"
 #include "level_world.h"
 
@@ -42,11 +43,13 @@ TEST_F(BrokenFloorTest, ARestartFromTheCheckpointLeavesHolesWhereBrokenFloorLayB
       {"broken_place", {8, 0, 3}, Piece::floor, "slab_ahead"},
   };
   levels->drafts["lvl_1"].extra = [](eng::World&, eng::Object& root) {
-    for (const char* slab : {"slab_a", "slab_b", "slab_ahead"}) root.find_child(slab)->add_component<broken_floor>();
+    for (const char* slab : {"slab_a", "slab_b", "slab_ahead"})
+      root.find_child(slab)->add_component<broken_floor>();
     eng::Object* tile = root.find_child("checkpoint");
     Fobj* f = tile->get_component<Fobj>();
     f->is_checkpoint = tile->add_component<check_point>();
-    for (const char* behind : {"slab_a", "slab_b"}) f->Targets.emplace_back(root.find_child(behind));
+    for (const char* behind : {"slab_a", "slab_b"})
+      f->Targets.emplace_back(root.find_child(behind));
   };
   start_game();
   step();

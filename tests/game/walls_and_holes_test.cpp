@@ -76,12 +76,14 @@ struct SidesCase {
 TEST(LookVariant, FollowsTheSideNeighbours) {
   // left, right, up, down
   const SidesCase cases[] = {
-      {{false, false, false, false}, 4}, {{false, false, false, true}, 9}, {{false, false, true, false}, 11},
-      {{false, false, true, true}, 10},  {{false, true, false, false}, 12}, {{false, true, false, true}, 0},
-      {{false, true, true, false}, 6},   {{false, true, true, true}, 3},    {{true, false, false, false}, 14},
-      {{true, false, false, true}, 2},   {{true, false, true, false}, 8},   {{true, false, true, true}, 5},
-      {{true, true, false, false}, 13},  {{true, true, false, true}, 1},    {{true, true, true, false}, 7},
-      {{true, true, true, true}, 15},
+      {{false, false, false, false}, 4}, {{false, false, false, true}, 9},
+      {{false, false, true, false}, 11}, {{false, false, true, true}, 10},
+      {{false, true, false, false}, 12}, {{false, true, false, true}, 0},
+      {{false, true, true, false}, 6},   {{false, true, true, true}, 3},
+      {{true, false, false, false}, 14}, {{true, false, false, true}, 2},
+      {{true, false, true, false}, 8},   {{true, false, true, true}, 5},
+      {{true, true, false, false}, 13},  {{true, true, false, true}, 1},
+      {{true, true, true, false}, 7},    {{true, true, true, true}, 15},
   };
   for (const SidesCase& c : cases)
     EXPECT_EQ(look_variant(c.sides), c.variant)
