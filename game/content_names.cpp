@@ -22,6 +22,7 @@ constexpr std::array kNames = {
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
     ContentName{sound, "fin_lvl"},  // the finish screen opens
     ContentName{sound, "get_checkpoint"},  // a checkpoint is taken or a hint bought
+    ContentName{sound, "ground_break"},  // broken floor gives way; a ground block fills a hole
     ContentName{sound, "jelly_alarm"},  // an enemy spots a target
     ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
     ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
@@ -63,8 +64,10 @@ constexpr std::array kNames = {
     ContentName{effect, "burning"},  // a burning object's flames and glow
     ContentName{effect, "burning_glow"},
     ContentName{effect, "burning_place_fire"},  // a lit burning place
+    ContentName{effect, "crack_wall_pieces"},  // a breakable wall falls
     ContentName{effect, "dead_effect"},  // the hit on the cell an item strikes
-    ContentName{effect, "dust_floor"},  // the powered jetpack lands
+    ContentName{effect, "dust"},  // a breakable wall falls
+    ContentName{effect, "dust_floor"},  // the powered jetpack lands; floor gives way or a hole is filled
     ContentName{effect, "gilz"},  // a spent shotgun shell
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
@@ -81,6 +84,8 @@ constexpr std::array kNames = {
     ContentName{template_object, "kraken"},
     ContentName{template_object, "kraken_spider"},
     ContentName{template_object, "exploder"},
+    // Broken floor leaves a hole.
+    ContentName{template_object, "hole"},
 
     // Curves: the game manager's animation curves, sampled over a phase.
     ContentName{curve, "phase_go"},
@@ -136,15 +141,15 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::coin},
     ContentName{object_kind, kind::health},
     ContentName{object_kind, kind::evacuation_point},
+    ContentName{object_kind, kind::ground_block},
+    ContentName{object_kind, kind::hole},
+    ContentName{object_kind, kind::broken_place},
     // Kinds whose templates come with the hazards, batteries and bosses.
     ContentName{kind_to_come, kind::fake_victim},
     ContentName{kind_to_come, kind::battery},
-    ContentName{kind_to_come, kind::ground_block},
-    ContentName{kind_to_come, kind::hole},
     ContentName{kind_to_come, kind::bodypart},
     ContentName{kind_to_come, kind::mine},
     ContentName{kind_to_come, kind::burning_place},
-    ContentName{kind_to_come, kind::broken_place},
     ContentName{kind_to_come, kind::battery_place},
     ContentName{kind_to_come, kind::charging_place},
 };

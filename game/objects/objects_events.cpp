@@ -1,9 +1,13 @@
 #include "game/objects/objects_events.h"
 
+#include "game/objects/floor_events.h"
+
 namespace grimstep {
 
 void register_objects_events(event_rows& rows) {
-  (void)rows;
+  set_event_handler(rows, "EV_check_broken_places", EV_check_broken_places);
+  set_event_handler(rows, "EV_ground_block_activate", EV_ground_block_activate);
+  set_event_handler(rows, "EV_rebuild_walls_and_holes", EV_rebuild_walls_and_holes);
 }
 
 }  // namespace grimstep

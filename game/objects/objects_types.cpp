@@ -1,10 +1,18 @@
 #include "game/objects/objects_types.h"
 
 #include "engine/reflect.h"
+#include "game/objects/broken_floor.h"
 #include "game/objects/copter_big.h"
+#include "game/objects/hole.h"
+#include "game/objects/wall.h"
 
 namespace grimstep {
 
-void register_objects_types(eng::TypeRegistry& registry) { registry.add<copter_big>("copter_big"); }
+void register_objects_types(eng::TypeRegistry& registry) {
+  registry.add<copter_big>("copter_big");
+  registry.add<wall>("wall");
+  registry.add<hole>("hole");
+  registry.add<broken_floor>("broken_floor");
+}
 
 }  // namespace grimstep

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// copter_big.
+// copter_big; wall, hole and broken_floor.
 void register_objects_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep
