@@ -1,9 +1,13 @@
 #include "game/objects/objects_events.h"
 
+#include "game/objects/teleport.h"
+#include "game/objects/transporter.h"
+
 namespace grimstep {
 
 void register_objects_events(event_rows& rows) {
-  (void)rows;
+  set_event_handler(rows, "EV_teleportation", EV_teleportation);
+  set_event_handler(rows, "EV_manual_update_aim", EV_manual_update_aim);
 }
 
 }  // namespace grimstep
