@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "enemy_board.h"
+#include "engine/ui_widgets.h"
+#include "game/actors/aim.h"
+#include "game/actors/dynamite.h"
 #include "game/actors/ene.h"
 #include "game/content/trigger.h"
 #include "game/core/events.h"
@@ -175,6 +178,21 @@ TEST_F(TransporterTest, TwoBeltsInOneCheckSlideTheirLoadsInOnePushEvent) {
   EXPECT_FALSE(box.veloced);
 }
 
+TEST_F(TransporterTest, AnAlarmedEnemyOnABeltShowsItsMarkersAnewWhereItLands) {
+  belt({2, 0, 2}, 90);
+  belt({2, 0, 6}, 90);
+  ene& alarmed = enemy("mops", {2, 0, 2});
+  ene& calm = enemy("mops", {2, 0, 6});
+  start_playing();
+  alarmed.alarmed = ene::kAlarmTurns;
+  for (ene* e : {&alarmed, &calm}) e->AIM->object()->set_active(false);
+  check_triggers();
+  EXPECT_EQ(cell(alarmed), Vec3(3, 0, 2));
+  EXPECT_TRUE(alarmed.AIM->object()->active_self());
+  EXPECT_EQ(alarmed.AIM->object()->position(), Vec3(3, 0, 2));
+  EXPECT_FALSE(calm.AIM->object()->active_self()) << "a calm enemy shows no markers";
+}
+
 TEST_F(TransporterTest, ABeltUnderAnObjectPushedAlreadyDoesNothing) {
   // The first belt pushes the box onto the second, which then finds it sliding.
   belt({2, 0, 2}, 90);
@@ -240,6 +258,23 @@ TEST_F(AirdropTest, ItDropsANewThingOnlyOnceTheOldIsGoneAndTheCellIsFree) {
   EXPECT_EQ(d.followGO.get(), dropped->object());
 }
 
+TEST_F(AirdropTest, DroppedDynamiteCarriesTheCountOfTheFirst) {
+  airdrop& d = dropper("airdrop", {4, 0, 4});
+  obj& first = thing("dynamite", {4, 0, 4});
+  first.is_dynamite->dynamite_timer->text = "2";
+  start_playing();
+  step(3);
+  EXPECT_EQ(d.dynamite_timer, 2);
+  kill(first);
+  pass_turn();
+  obj* dropped = on(d);
+  ASSERT_NE(dropped, nullptr);
+  ASSERT_TRUE(dropped->is_dynamite);
+  EXPECT_EQ(dropped->is_dynamite->dynamite_timer->text, "2");
+  step();
+  EXPECT_EQ(dropped->is_dynamite->start_timer, 2);
+}
+
 TEST_F(AirdropTest, AHoleRestsThreeTurnsBetweenTheEnemiesItLetsOut) {
   airdrop& hole = dropper("enedrop_hole", {4, 0, 4});
   ene& first = enemy("mops", {4, 0, 4}, [](ene& e, obj&) { e.patrol_range = 0; });
@@ -260,6 +295,24 @@ TEST_F(AirdropTest, AHoleRestsThreeTurnsBetweenTheEnemiesItLetsOut) {
   pass_turn();
   ASSERT_NE(on(hole), nullptr);
   EXPECT_EQ(on(hole)->name, "ene");
+}
+
+TEST_F(AirdropTest, ADropperHeldBackWaitsUntilItsListIsGone) {
+  airdrop& d = dropper("airdrop", {4, 0, 4});
+  obj& first = thing("box", {4, 0, 4});
+  obj& guard = thing("bang_tank", {9, 0, 9});
+  d.active_after = {guard.object()};
+  start_playing();
+  EXPECT_FALSE(d.active);
+  step(3);
+  kill(first);
+  pass_turn();
+  EXPECT_EQ(on(d), nullptr);
+  kill(guard);
+  pass_turn();
+  EXPECT_TRUE(d.active);
+  ASSERT_NE(on(d), nullptr);
+  EXPECT_EQ(on(d)->name, "box");
 }
 
 TEST_F(AirdropTest, ADropperShutsDownAndGoesOnceItsKillListIsGone) {
