@@ -13,6 +13,7 @@ using enum ContentKind;
 
 constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
+    ContentName{sound, "airdrop"},  // a dropper drops a new thing from the sky
     ContentName{sound, "bang"},  // an explosion
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
@@ -20,6 +21,7 @@ constexpr std::array kNames = {
     ContentName{sound, "copter_start"},   // a level is loaded by name
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
+    ContentName{sound, "enedrop_emit"},  // an enemy climbs out of a hole
     ContentName{sound, "fin_lvl"},  // the finish screen opens
     ContentName{sound, "get_checkpoint"},  // a checkpoint is taken or a hint bought
     ContentName{sound, "ground_break"},  // broken floor gives way; a ground block fills a hole
@@ -39,7 +41,9 @@ constexpr std::array kNames = {
     ContentName{sound, "step_4"},
     ContentName{sound, "step_5"},
     ContentName{sound, "step_6"},
-    ContentName{sound, "throwing"},  // the hero throws a grenade
+    ContentName{sound, "teleport_end"},  // the hero arrives through a teleport
+    ContentName{sound, "teleport_start"},  // the hero steps into a teleport
+    ContentName{sound, "throwing"},  // the hero throws a grenade; a conveyor pushes
     ContentName{sound, "victim_find_target"},  // a victim meets the hero; the chime of signs and alarms
     ContentName{sound, "wall_break"},  // walls break; the powered jetpack lands
 
@@ -61,6 +65,7 @@ constexpr std::array kNames = {
     ContentName{effect, "bang_wave"},
     ContentName{effect, "bloob_trail"},  // the death trail an enemy leaves unless its template names another
     ContentName{effect, "blue_alarm"},  // the mark over a victim that meets the hero
+    ContentName{effect, "boss1_add_child"},  // an enemy climbs out of a hole
     ContentName{effect, "burning"},  // a burning object's flames and glow
     ContentName{effect, "burning_glow"},
     ContentName{effect, "burning_place_fire"},  // a lit burning place
@@ -68,6 +73,7 @@ constexpr std::array kNames = {
     ContentName{effect, "dead_effect"},  // the hit on the cell an item strikes
     ContentName{effect, "dust"},  // a breakable wall falls
     ContentName{effect, "dust_floor"},  // the powered jetpack lands; floor gives way or a hole is filled
+    ContentName{effect, "energy"},  // sparks of a teleport
     ContentName{effect, "gilz"},  // a spent shotgun shell
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw

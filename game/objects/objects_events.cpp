@@ -1,6 +1,8 @@
 #include "game/objects/objects_events.h"
 
 #include "game/objects/floor_events.h"
+#include "game/objects/teleport.h"
+#include "game/objects/transporter.h"
 
 namespace grimstep {
 
@@ -8,6 +10,8 @@ void register_objects_events(event_rows& rows) {
   set_event_handler(rows, "EV_check_broken_places", EV_check_broken_places);
   set_event_handler(rows, "EV_ground_block_activate", EV_ground_block_activate);
   set_event_handler(rows, "EV_rebuild_walls_and_holes", EV_rebuild_walls_and_holes);
+  set_event_handler(rows, "EV_teleportation", EV_teleportation);
+  set_event_handler(rows, "EV_manual_update_aim", EV_manual_update_aim);
 }
 
 }  // namespace grimstep

@@ -1,9 +1,13 @@
 #include "game/objects/objects_types.h"
 
 #include "engine/reflect.h"
+#include "game/objects/airdrop.h"
 #include "game/objects/broken_floor.h"
 #include "game/objects/copter_big.h"
+#include "game/objects/energy_block.h"
 #include "game/objects/hole.h"
+#include "game/objects/teleport.h"
+#include "game/objects/transporter.h"
 #include "game/objects/wall.h"
 
 namespace grimstep {
@@ -13,6 +17,10 @@ void register_objects_types(eng::TypeRegistry& registry) {
   registry.add<wall>("wall");
   registry.add<hole>("hole");
   registry.add<broken_floor>("broken_floor");
+  registry.add<teleport>("teleport");
+  registry.add<transporter>("transporter");
+  registry.add<airdrop>("airdrop");
+  registry.add<energy_block>("energy_block");
 }
 
 }  // namespace grimstep

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// copter_big; wall, hole and broken_floor.
+// copter_big; wall, hole and broken_floor; teleport, transporter, airdrop, energy_block.
 void register_objects_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_enemies.h"
 #include "tools/asset_gen/draw_items.h"
 #include "tools/asset_gen/draw_marks.h"
@@ -98,6 +99,12 @@ std::vector<SheetInfo> make_sheets() {
       {"gate", 4, 4, 64, 64, "row r: bars sunk r thirds into the floor (row 0 shut, row 3 open)",
        draw_gate_tile},
       single("teleport", "purple glowing pad", prop_tile<Prop::teleport>),
+      {"transporter", 4, 1, 64, 64, "conveyor belt running 0 up (+z), 1 right, 2 down, 3 left",
+       draw_transporter_tile},
+      single("airdrop", "red and white landing target with a crate on a parachute", draw_airdrop_tile),
+      single("enedrop_hole", "slimy pit with eyes in the dark", draw_enedrop_hole_tile),
+      {"energy_block", 4, 1, 64, 64, "steel block with a glowing core, bolt turned a quarter per frame",
+       draw_energy_block_tile},
       single("console", "terminal with a green screen", prop_tile<Prop::console>),
       single("daily_pump", "blue pump with a red valve wheel", prop_tile<Prop::daily_pump>),
       single("egg", "spotted egg", prop_tile<Prop::egg>),
