@@ -18,13 +18,15 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/actors/hero.h"
+#include "game/actors/hider.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/Fobj.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/core/Fobj.h"
 #include "game/objects/box.h"
 #include "game/objects/gate.h"
+#include "game/progress/player.h"
 
 namespace grimstep {
 namespace {
@@ -106,6 +108,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   load("test_gates");
   gate& plain = *on_cell<gate>(6, 4);
   gate& one_off = *on_cell<gate>(9, 6);
+  const hider& cover = *world.find_all<hider>().at(0);
   EXPECT_FALSE(plain.opened);
   walk("RRR");  // the first battery onto the north socket
   EXPECT_FALSE(plain.opened) << "one socket of two";
@@ -113,6 +116,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   EXPECT_TRUE(plain.opened);
   EXPECT_TRUE(one_off.opened);
   EXPECT_TRUE(plain.OBJ->hide_from_get_obj) << "the way through is free";
+  EXPECT_TRUE(cover.hide) << "a cover over an opened gate goes";
 
   walk("UUR");  // the north battery off its socket into the gateway
   ASSERT_TRUE(on_cell<obj>(6, 4, "battery"));
@@ -127,16 +131,23 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   EXPECT_TRUE(one_off.battery_places.empty());
 }
 
-TEST_F(Gates, APoweredChargingPlaceRefillsTheJetpackOfTheHeroOnIt) {
-  load("test_gates");
-  const hero::_item& jet = *the_hero().item(hero_item::jetpack);
-  ASSERT_TRUE(jet.enable);
-  ASSERT_LT(jet.count, jet.maxcount);
-  Fobj& place = *on_cell<Fobj>(10, 2);
-  EXPECT_EQ(static_cast<int>(place.AUV->frame), 1) << "the battery on its left powers it";
-  walk("DRRRRRRRRRD");
-  ASSERT_EQ(hero_cell(), (eng::Vec3{10, 0, 2}));
-  EXPECT_EQ(jet.count, jet.maxcount);
+TEST_F(Gates, AChargingPlaceWithABatteryOnItsLeftRefillsTheJetpackOfTheHeroOnIt) {
+  const struct {
+    const char* way;
+    eng::Vec3 place;
+    bool powered;
+  } cases[] = {{"DRRRRRRRRRD", {10, 0, 2}, true}, {"UURR", {3, 0, 6}, false}};
+  for (const auto& c : cases) {
+    load("test_gates");
+    const hero::_item& jet = *the_hero().item(hero_item::jetpack);
+    ASSERT_TRUE(jet.enable);
+    ASSERT_EQ(jet.count, 0);
+    walk(c.way);
+    ASSERT_EQ(hero_cell(), c.place);
+    const Fobj& place = *on_cell<Fobj>(static_cast<int>(c.place.x), static_cast<int>(c.place.z));
+    EXPECT_EQ(static_cast<int>(place.AUV->frame), c.powered ? 1 : 0) << c.way;
+    EXPECT_EQ(jet.count, c.powered ? jet.maxcount : 0) << c.way;
+  }
 }
 
 TEST_F(Gates, TheInfinityBoxHandsOutItsItemAgainAndAgain) {
@@ -159,6 +170,7 @@ using Boxes = Board;
 
 TEST_F(Boxes, ABrokenBoxsContentRisesWhileTheQueueWaits) {
   load("test_boxes");
+  EXPECT_EQ(G::PL->total_lvl_coins, 1) << "the coin in the crate counts for the level";
   tap(3, 2);
   obj* coin = nullptr;
   for (int i = 0; i < 300 && !coin; ++i, step()) coin = on_cell<obj>(3, 2, "coin");
