@@ -56,7 +56,7 @@ bool give(hero& h, obj& body, const content_grant& g) {
     body.life = h.max_life;
     return true;
   }
-  const hero::_item* it = h.item(g.item);
+  hero::_item* it = h.item(g.item);
   if (!it) return false;
   if (g.kind == grant::stock) {
     if (it->enable && it->count >= it->maxcount) return false;
@@ -65,7 +65,7 @@ bool give(hero& h, obj& body, const content_grant& g) {
     return true;
   }
   if (it->modifer_count >= it->maxcount) return false;
-  h.item(g.item)->modifer = std::string(g.contain);
+  it->modifer = g.contain;
   h.set_item_enable(g.item, true);
   h.set_item_modifer_count(g.item, it->maxcount);
   return true;
