@@ -109,11 +109,14 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   gate& plain = *on_cell<gate>(6, 4);
   gate& one_off = *on_cell<gate>(9, 6);
   const hider& cover = *world.find_all<hider>().at(0);
+  int chimes = 0;
+  const auto counting = G::sound_requested.subscribe([&](const std::string& name) { chimes += name == "energy"; });
   EXPECT_FALSE(plain.opened);
   walk("RRR");  // the first battery onto the north socket
   EXPECT_FALSE(plain.opened) << "one socket of two";
   walk("DLLDRR");  // the second onto the south socket
   EXPECT_TRUE(plain.opened);
+  EXPECT_EQ(chimes, 2) << "one chime per battery that arrives";
   EXPECT_TRUE(one_off.opened);
   EXPECT_TRUE(plain.OBJ->hide_from_get_obj) << "the way through is free";
   EXPECT_TRUE(cover.hide) << "a cover over an opened gate goes";
@@ -129,6 +132,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   EXPECT_FALSE(plain.OBJ->hide_from_get_obj);
   EXPECT_TRUE(one_off.opened) << "a one-off gate stays open";
   EXPECT_TRUE(one_off.battery_places.empty());
+  EXPECT_EQ(chimes, 2) << "a battery leaving its socket is silent";
 }
 
 TEST_F(Gates, AChargingPlaceWithABatteryOnItsLeftRefillsTheJetpackOfTheHeroOnIt) {
