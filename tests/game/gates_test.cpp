@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/fx/AnimatedUV.h"
 #include "game/objects/box.h"
 #include "game/objects/gate.h"
+#include "game/objects/infinity_box.h"
 #include "game/progress/player.h"
 
 namespace grimstep {
@@ -168,6 +170,32 @@ TEST_F(Gates, TheInfinityBoxHandsOutItsItemAgainAndAgain) {
     EXPECT_EQ(grenades.count, grenades.maxcount) << "visit " << visit;
   }
   EXPECT_TRUE(on_cell<obj>(11, 6, "grenade_contained")) << "the display stays";
+}
+
+TEST_F(Gates, EachInfinityBoxContentFillsItsPartOfTheHero) {
+  load("test_gates");
+  infinity_box& dispenser = *world.find_all<infinity_box>().at(0);
+  hero& h = the_hero();
+  obj& body = *G::GAME->cur_level.heroO;
+  const auto item = [&](hero_item i) -> const hero::_item& { return *h.item(i); };
+  const struct {
+    const char* contain;
+    std::function<bool()> filled;
+  } cases[] = {
+      {"health", [&] { return body.life == h.max_life; }},
+      {"jetpack", [&] { return item(hero_item::jetpack).count == item(hero_item::jetpack).maxcount; }},
+      {"grenade", [&] { return item(hero_item::grenade).count == item(hero_item::grenade).maxcount; }},
+      {"shotgun_powerUP", [&] { return item(hero_item::shotgun).modifer == "shotgun_powerUP"; }},
+      {"grenade_powerUP", [&] { return item(hero_item::grenade).modifer_count == item(hero_item::grenade).maxcount; }},
+      {"jetpack_powerUP", [&] { return item(hero_item::jetpack).modifer == "jetpack_powerUP"; }},
+  };
+  body.life = 1;
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.filled()) << c.contain;
+    dispenser.contain = c.contain;
+    dispenser.get_content();
+    EXPECT_TRUE(c.filled()) << c.contain;
+  }
 }
 
 using Boxes = Board;
