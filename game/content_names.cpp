@@ -18,22 +18,31 @@ constexpr std::array kNames = {
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
     ContentName{sound, "click"},  // a screen group is shown, a button is pressed
+    ContentName{sound, "coin"},  // an infinity box hands out the grenade's power-up
     ContentName{sound, "copter_start"},   // a level is loaded by name
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
     ContentName{sound, "enedrop_emit"},  // an enemy climbs out of a hole
+    ContentName{sound, "eating"},  // an infinity box restores the hero's lives
+    ContentName{sound, "energy"},  // a battery arrives on its socket
     ContentName{sound, "fin_lvl"},  // the finish screen opens
+    ContentName{sound, "gate_close"},
+    ContentName{sound, "gate_open"},
     ContentName{sound, "get_checkpoint"},  // a checkpoint is taken or a hint bought
     ContentName{sound, "ground_break"},  // broken floor gives way; a ground block fills a hole
     ContentName{sound, "jelly_alarm"},  // an enemy spots a target
     ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
+    ContentName{sound, "item_grenade"},  // an infinity box hands out grenades
+    ContentName{sound, "item_jetpack"},  // an infinity box hands out the jetpack or its power-up
     ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
+    ContentName{sound, "jetpack_charging"},  // a charging place refills the jetpack
     ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
     ContentName{sound, "mine_timer"},
     ContentName{sound, "open_new_stuff"},  // a character is bought  // a dynamite runs out
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
     ContentName{sound, "shotgun_fire"},  // the hero fires the shotgun
     ContentName{sound, "shotgun_fire_pup"},  // the hero fires the powered shotgun
+    ContentName{sound, "shotgun_powerup"},  // an infinity box hands out the shotgun's power-up
     ContentName{sound, "smoke_bomb_start"},  // an evacuation point is revealed
     ContentName{sound, "step_1"},         // hero and victim steps, one of six at random
     ContentName{sound, "step_2"},
@@ -66,6 +75,7 @@ constexpr std::array kNames = {
     ContentName{effect, "bloob_trail"},  // the death trail an enemy leaves unless its template names another
     ContentName{effect, "blue_alarm"},  // the mark over a victim that meets the hero
     ContentName{effect, "boss1_add_child"},  // an enemy climbs out of a hole
+    ContentName{effect, "box_pieces"},  // a box breaks
     ContentName{effect, "burning"},  // a burning object's flames and glow
     ContentName{effect, "burning_glow"},
     ContentName{effect, "burning_place_fire"},  // a lit burning place
@@ -73,7 +83,7 @@ constexpr std::array kNames = {
     ContentName{effect, "dead_effect"},  // the hit on the cell an item strikes
     ContentName{effect, "dust"},  // a breakable wall falls
     ContentName{effect, "dust_floor"},  // the powered jetpack lands; floor gives way or a hole is filled
-    ContentName{effect, "energy"},  // sparks of a teleport
+    ContentName{effect, "energy"},  // sparks of a teleport or a battery arriving; a charging place refills
     ContentName{effect, "gilz"},  // a spent shotgun shell
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
@@ -150,14 +160,14 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::ground_block},
     ContentName{object_kind, kind::hole},
     ContentName{object_kind, kind::broken_place},
-    // Kinds whose templates come with the hazards, batteries and bosses.
+    ContentName{object_kind, kind::battery},
+    ContentName{object_kind, kind::battery_place},
+    ContentName{object_kind, kind::charging_place},
+    // Kinds whose templates come with the hazards and bosses.
     ContentName{kind_to_come, kind::fake_victim},
-    ContentName{kind_to_come, kind::battery},
     ContentName{kind_to_come, kind::bodypart},
     ContentName{kind_to_come, kind::mine},
     ContentName{kind_to_come, kind::burning_place},
-    ContentName{kind_to_come, kind::battery_place},
-    ContentName{kind_to_come, kind::charging_place},
 };
 
 }  // namespace

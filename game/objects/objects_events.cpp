@@ -1,6 +1,8 @@
 #include "game/objects/objects_events.h"
 
+#include "game/objects/box_events.h"
 #include "game/objects/floor_events.h"
+#include "game/objects/gate_events.h"
 #include "game/objects/teleport.h"
 #include "game/objects/transporter.h"
 
@@ -12,6 +14,9 @@ void register_objects_events(event_rows& rows) {
   set_event_handler(rows, "EV_rebuild_walls_and_holes", EV_rebuild_walls_and_holes);
   set_event_handler(rows, "EV_teleportation", EV_teleportation);
   set_event_handler(rows, "EV_manual_update_aim", EV_manual_update_aim);
+  set_event_handler(rows, "EV_check_gates", EV_check_gates);
+  set_event_handler(rows, "EV_box_shuffle_content", EV_box_shuffle_content);
+  set_event_handler(rows, "EV_phase_obj_from_box", EV_phase_obj_from_box);
 }
 
 }  // namespace grimstep

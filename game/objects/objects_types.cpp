@@ -2,10 +2,14 @@
 
 #include "engine/reflect.h"
 #include "game/objects/airdrop.h"
+#include "game/objects/battery.h"
+#include "game/objects/box.h"
 #include "game/objects/broken_floor.h"
 #include "game/objects/copter_big.h"
 #include "game/objects/energy_block.h"
+#include "game/objects/gate.h"
 #include "game/objects/hole.h"
+#include "game/objects/infinity_box.h"
 #include "game/objects/teleport.h"
 #include "game/objects/transporter.h"
 #include "game/objects/wall.h"
@@ -21,6 +25,11 @@ void register_objects_types(eng::TypeRegistry& registry) {
   registry.add<transporter>("transporter");
   registry.add<airdrop>("airdrop");
   registry.add<energy_block>("energy_block");
+  registry.add<gate>("gate");
+  registry.add<battery>("battery");
+  registry.add<box>("box");
+  registry.add<rnd_obj>("rnd_obj");
+  registry.add<infinity_box>("infinity_box");
 }
 
 }  // namespace grimstep

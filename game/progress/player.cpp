@@ -16,6 +16,7 @@
 #include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
+#include "game/objects/box.h"
 #include "game/progress/helppoint.h"
 #include "game/progress/save_load.h"
 #include "game/progress/level_statistics.h"
@@ -162,8 +163,14 @@ void player::set_global() {
   total_lvl_victims = static_cast<int>(lv.VICTIMS.size());
   saved_lvl_victims = 0;
   // Coins and victims hidden in boxes join these counts with the boxes.
-  for (const auto& o : lv.OBJS)
-    if (o && o->name == kind::coin) ++total_lvl_coins;
+  for (const auto& o : lv.OBJS) {
+    if (!o) continue;
+    if (o->name == kind::coin) ++total_lvl_coins;
+    const box* b = o->object()->get_component<box>();
+    if (!b || !b->content) continue;
+    if (b->content->name() == kind::coin) ++total_lvl_coins;
+    if (b->content->name() == kind::victim) ++total_lvl_victims;
+  }
   remove_collected_coins(game->main_lvlname());
   unlock_all_level_checkpoints();
 }

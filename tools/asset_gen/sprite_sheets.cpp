@@ -4,6 +4,7 @@
 
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_enemies.h"
+#include "tools/asset_gen/draw_gates.h"
 #include "tools/asset_gen/draw_items.h"
 #include "tools/asset_gen/draw_marks.h"
 #include "tools/asset_gen/draw_menu_art.h"
@@ -98,6 +99,8 @@ std::vector<SheetInfo> make_sheets() {
       single("door_break", "cracked, splintered door", prop_tile<Prop::door_break>),
       {"gate", 4, 4, 64, 64, "row r: bars sunk r thirds into the floor (row 0 shut, row 3 open)",
        draw_gate_tile},
+      single("infinity_box", "teal chest with a gold infinity sign", draw_infinity_box_tile),
+      single("rnd_obj", "purple loot sack with a question mark", draw_rnd_obj_tile),
       single("teleport", "purple glowing pad", prop_tile<Prop::teleport>),
       {"transporter", 4, 1, 64, 64, "conveyor belt running 0 up (+z), 1 right, 2 down, 3 left",
        draw_transporter_tile},
