@@ -15,6 +15,7 @@ constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
     ContentName{sound, "bang"},  // an explosion
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
+    ContentName{sound, "burning_place_start"},  // a burning place flares up, as loud as it is near the hero
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
     ContentName{sound, "click"},  // a screen group is shown, a button is pressed
     ContentName{sound, "copter_start"},   // a level is loaded by name
@@ -26,7 +27,7 @@ constexpr std::array kNames = {
     ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
     ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
     ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
-    ContentName{sound, "mine_timer"},
+    ContentName{sound, "mine_timer"},  // a mine's fuse; a dynamite's last tick
     ContentName{sound, "open_new_stuff"},  // a character is bought  // a dynamite runs out
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
     ContentName{sound, "shotgun_fire"},  // the hero fires the shotgun
@@ -136,14 +137,14 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::coin},
     ContentName{object_kind, kind::health},
     ContentName{object_kind, kind::evacuation_point},
+    ContentName{object_kind, kind::mine},
+    ContentName{object_kind, kind::burning_place},
     // Kinds whose templates come with the hazards, batteries and bosses.
     ContentName{kind_to_come, kind::fake_victim},
     ContentName{kind_to_come, kind::battery},
     ContentName{kind_to_come, kind::ground_block},
     ContentName{kind_to_come, kind::hole},
     ContentName{kind_to_come, kind::bodypart},
-    ContentName{kind_to_come, kind::mine},
-    ContentName{kind_to_come, kind::burning_place},
     ContentName{kind_to_come, kind::broken_place},
     ContentName{kind_to_come, kind::battery_place},
     ContentName{kind_to_come, kind::charging_place},
