@@ -16,6 +16,7 @@ constexpr std::array kNames = {
     ContentName{sound, "airdrop"},  // a dropper drops a new thing from the sky
     ContentName{sound, "bang"},  // an explosion
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
+    ContentName{sound, "burning_place_start"},  // a burning place flares up, as loud as it is near the hero
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
     ContentName{sound, "click"},  // a screen group is shown, a button is pressed
     ContentName{sound, "coin"},  // an infinity box hands out the grenade's power-up
@@ -37,7 +38,7 @@ constexpr std::array kNames = {
     ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
     ContentName{sound, "jetpack_charging"},  // a charging place refills the jetpack
     ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
-    ContentName{sound, "mine_timer"},
+    ContentName{sound, "mine_timer"},  // a mine's fuse; a dynamite's last tick
     ContentName{sound, "open_new_stuff"},  // a character is bought  // a dynamite runs out
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
     ContentName{sound, "shotgun_fire"},  // the hero fires the shotgun
@@ -163,11 +164,11 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::battery},
     ContentName{object_kind, kind::battery_place},
     ContentName{object_kind, kind::charging_place},
-    // Kinds whose templates come with the hazards and bosses.
+    ContentName{object_kind, kind::mine},
+    ContentName{object_kind, kind::burning_place},
+    // Kinds whose templates come with the scripted levels and bosses.
     ContentName{kind_to_come, kind::fake_victim},
     ContentName{kind_to_come, kind::bodypart},
-    ContentName{kind_to_come, kind::mine},
-    ContentName{kind_to_come, kind::burning_place},
 };
 
 }  // namespace

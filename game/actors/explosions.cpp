@@ -34,14 +34,16 @@ void report_to_boss2(G& game, eng::Vec3 pos) {
   if (script && script->BOSS2) signals().boss_blast.emit(*script->BOSS2, pos);
 }
 
-// Broken floor gives way in its own check; a mine not yet set off goes up.
+// Broken floor gives way in its own check; a mine not yet set off goes up
+// in the same chain, before anyone moves again, so that a blast next to a
+// mine reads as one explosion.
 void set_off_floor(G& game, eng::Vec3 cell) {
   Fobj* floor = game.get_Fobj(cell);
   if (!floor) return;
   if (floor->name == kind::broken_place) {
     floor->check = true;
   } else if (floor->name == kind::mine && !floor->check) {
-    if (G::EV) G::EV->add_EV_mine_bang(floor->object());
+    if (G::EV) G::EV->add_EV_mine_bang(floor->object(), true);
     floor->check = true;
   }
 }

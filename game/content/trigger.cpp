@@ -103,16 +103,23 @@ void trigger::reflect(eng::Reflector<trigger>& r) {
 
 void trigger::on_create() {
   if (mesh) mesh->set_active(false);
+  // A mine is a floor object carrying its trigger; the trigger holds its model.
+  mine_shown_ = signals().visible_mine_registered.subscribe([this](Fobj& mine) {
+    if (mine.object() == object() && mesh) mesh->set_active(true);
+  });
 }
 
 void trigger::on_start() {
   eng::drop_gone(childs);
+  G::_level* lv = level_state();
   for (const eng::Ref<eng::Object>& c : childs)
     if (trigger* t = c->get_component<trigger>()) {
       t->childs.clear();
       t->is_child = true;
+      // A child that started before its parent listed itself: it is looked
+      // at only through the parent.
+      if (lv) remove_from(lv->TRIGGERS, t);
     }
-  G::_level* lv = level_state();
   if (!lv) return;
   if (!is_child) add_once(lv->TRIGGERS, this);
   lv->XEV_TRIGGERS = !lv->TRIGGERS.empty();
@@ -145,19 +152,16 @@ bool trigger::check() {
 
 void EV_check_triggers(events& ev) {
   if (G::_level* lv = level_state()) {
-    const auto listed = [lv] { return static_cast<int>(lv->TRIGGERS.size()); };
-    int count = listed();
-    for (int i = 0; i < count && i < listed(); ++i) {
-      trigger* t = lv->TRIGGERS[static_cast<size_t>(i)].get();
+    // The triggers listed when the check begins, each looked at once. An
+    // action may remove triggers from the list at once (its own or others),
+    // or add new ones: the removed are passed over, the new wait for the
+    // next check, and none is skipped or looked at twice.
+    const std::vector<eng::Ref<trigger>> listed = lv->TRIGGERS;
+    for (const eng::Ref<trigger>& ref : listed) {
+      trigger* t = ref.get();
       if (!t || t->hold_trigger_obj) continue;
-      const int before = listed();
+      if (std::find(lv->TRIGGERS.begin(), lv->TRIGGERS.end(), ref) == lv->TRIGGERS.end()) continue;
       t->check();
-      // An action that removed triggers at once shifted the rest down: step
-      // back by as many, so that none is skipped or looked at twice.
-      if (const int removed = before - listed(); removed > 0) {
-        i -= removed;
-        count = listed();
-      }
     }
   }
   ev.next_EV();

@@ -12,6 +12,7 @@
 #include "engine/action_list.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "game/core/signal.h"
 
 namespace eng {
 class Object;
@@ -83,6 +84,8 @@ class trigger : public eng::Behaviour<trigger> {
  private:
   // The grid object on this trigger's cell, or nullptr.
   obj* obj_on_cell() const;
+
+  subscription mine_shown_;
 };
 
 // Looks at every trigger of the level once (one frame).

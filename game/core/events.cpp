@@ -163,10 +163,10 @@ void events::add_EV_end_cinematic(eng::Ref<ene> E) {
   queue_record(std::move(rec), false);
 }
 
-void events::add_EV_mine_bang(eng::Ref<eng::Object> mine) {
+void events::add_EV_mine_bang(eng::Ref<eng::Object> mine, bool first) {
   auto rec = new_record("EV_mine_bang");
   rec->GO = std::move(mine);
-  queue_record(std::move(rec), false);
+  queue_record(std::move(rec), first);
 }
 
 void events::add_EV_mine_timer_bang(eng::Ref<eng::Object> mine) {

@@ -96,7 +96,7 @@ class events : public eng::Behaviour<events> {
   void add_EV_show_hiden_ene_focus(eng::Ref<ene> E);
   void add_EV_shake_closed_daily();
   void add_EV_end_cinematic(eng::Ref<ene> E);
-  void add_EV_mine_bang(eng::Ref<eng::Object> mine);
+  void add_EV_mine_bang(eng::Ref<eng::Object> mine, bool first = false);
   void add_EV_mine_timer_bang(eng::Ref<eng::Object> mine);
   void add_EV_ground_block_activate(eng::Ref<obj> OBJ);
   void add_EV_teleportation(eng::Ref<eng::Object> T1, eng::Ref<eng::Object> T2, bool immediately);

@@ -76,7 +76,8 @@ struct game_signals {
   signal<dynamite&> dynamite_turn_ended;
   // A door the hero runs into was destroyed: the hero's turn notes it.
   signal<> hero_door_broken;
-  // A mine that starts visible joined the level: its trigger shows it.
+  // A mine became visible, when it joined the level or when the hero came
+  // next to it: its trigger shows its model.
   signal<Fobj&> visible_mine_registered;
   // An airdrop's grid object ended its AI step: the airdrop follows its drop.
   signal<airdrop&> airdrop_turn_ended;

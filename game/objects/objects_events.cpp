@@ -1,8 +1,10 @@
 #include "game/objects/objects_events.h"
 
 #include "game/objects/box_events.h"
+#include "game/objects/burning_places.h"
 #include "game/objects/floor_events.h"
 #include "game/objects/gate_events.h"
+#include "game/objects/mines.h"
 #include "game/objects/teleport.h"
 #include "game/objects/transporter.h"
 
@@ -17,6 +19,11 @@ void register_objects_events(event_rows& rows) {
   set_event_handler(rows, "EV_check_gates", EV_check_gates);
   set_event_handler(rows, "EV_box_shuffle_content", EV_box_shuffle_content);
   set_event_handler(rows, "EV_phase_obj_from_box", EV_phase_obj_from_box);
+  set_event_handler(rows, "EV_mine_timer_bang", EV_mine_timer_bang);
+  set_event_handler(rows, "EV_mine_bang", EV_mine_bang);
+  set_event_handler(rows, "EV_check_mines_visible", EV_check_mines_visible);
+  set_event_handler(rows, "EV_start_burning_place", EV_start_burning_place);
+  set_event_handler(rows, "EV_check_burning_place", EV_check_burning_place);
 }
 
 }  // namespace grimstep

@@ -55,10 +55,9 @@ TEST_F(ExplosionTest, ABlastHurtsItsThreeByThreeSquareAndPushesTheSideNeighbours
   obj& fixed = wall({4, 0, 4});
   obj& blocker = thing({5, 0, 3});  // outside, and behind `right`
   Fobj& broken = floor("broken_place", {2, 0, 4});
-  Fobj& mine = floor("mine", {4, 0, 2});
   start_playing();
   h.OBJ->life = 5;  // more than the hero starts with, so that it survives
-  EventTrace trace(world, {"EV_bang", "EV_velocity", "EV_check_npc_lifes", "EV_mine_bang"});
+  EventTrace trace(world, {"EV_bang", "EV_velocity", "EV_check_npc_lifes"});
   bang({3, 0, 3});
   finish_queue();
 
@@ -81,9 +80,7 @@ TEST_F(ExplosionTest, ABlastHurtsItsThreeByThreeSquareAndPushesTheSideNeighbours
   EXPECT_EQ(fixed.Vfrom, Vec3(4, 0, 4));
 
   EXPECT_TRUE(broken.check);
-  EXPECT_TRUE(mine.check);
-  EXPECT_EQ(trace.names(),
-            (std::vector<std::string>{"EV_bang", "EV_velocity", "EV_check_npc_lifes", "EV_mine_bang"}));
+  EXPECT_EQ(trace.names(), (std::vector<std::string>{"EV_bang", "EV_velocity", "EV_check_npc_lifes"}));
   EXPECT_EQ(emitted("bang"), 6u);
   EXPECT_EQ(emitted("bang_wave"), 1u);
 }

@@ -286,6 +286,7 @@ TEST_F(HeroAttackTest, ThePoweredJetpackSmashesItsLandingSquareAndSparesTheHeroA
   power_up(2, "jetpack_powerUP", 2);
   hit_before.skip_dmg = true;
   knocked_before.veloced = true;
+  body().life = h->max_life + 2;  // spare lives for the mine's blast
   EventTrace trace(world, {"EV_mine_bang"});
   game->start_hero_attak(land);
   finish_attack();
@@ -294,7 +295,7 @@ TEST_F(HeroAttackTest, ThePoweredJetpackSmashesItsLandingSquareAndSparesTheHeroA
   EXPECT_EQ(diagonal.life, 1);
   EXPECT_EQ(diagonal.Vto, Vec3(5, 0, 3)) << "a diagonal neighbour is never knocked";
   EXPECT_EQ(victim.life, 1);
-  EXPECT_EQ(body().life, h->max_life);
+  EXPECT_EQ(body().life, h->max_life + 2);
   EXPECT_EQ(hit_before.life, 3) << "one smash a turn";
   EXPECT_EQ(knocked_before.life, 3);
   EXPECT_EQ(knocked_before.Vto, Vec3(4, 0, 3)) << "knocked once a turn";
@@ -303,6 +304,7 @@ TEST_F(HeroAttackTest, ThePoweredJetpackSmashesItsLandingSquareAndSparesTheHeroA
   EXPECT_EQ(body().Vto, land);
   finish_queue();
   EXPECT_TRUE(traced(trace, "EV_mine_bang"));
+  EXPECT_EQ(body().life, h->max_life) << "the mine goes off and its blast is no smash: it hurts the hero";
   EXPECT_EQ(side.object()->position(), Vec3(6, 0, 2));
   EXPECT_EQ(h->items[2].modifer_count, 1);
 }
