@@ -2,7 +2,11 @@
 // scene, the templates and a generated level of 40 by 40 cells with 150
 // walls and boxes and 30 mops, loaded through the game's own level loading.
 // Measured: the frame in which every enemy chooses its step ("EV_AI_start"),
-// and the whole turn from the hero's input to an empty queue.
+// and the whole turn from the hero's input to an empty queue; the whole turn
+// again on the same board with 40 hazards besides (mines, fires, broken
+// floor, teleport pairs, batteries on and off their sockets, gates, holes),
+// whose checks every turn runs. The hazards lie outside the hunt, so each
+// turn still starts from the same board.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +14,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,10 +47,25 @@ constexpr int kFarthest = 9;
 constexpr float kFrame = 1 / 60.f;
 constexpr int kSettleFrames = 600;
 constexpr const char* kLevel = "hunt_board";
+// The hazards keep this far from the hero's cell along x or z, outside the
+// enemies' reach within a turn.
+constexpr int kHazardClearance = kFarthest + 2;
+
+// Each kind of hazard, its board character and how many the board holds
+// (40 in all). Teleports come in linked pairs.
+struct Hazard {
+  char character;
+  const char* name;
+  int count;
+};
+constexpr Hazard kHazards[] = {{'x', "mine", 8},    {'f', "burning_place", 8}, {'k', "broken_place", 8},
+                               {'t', "teleport", 4}, {'y', "battery", 4},       {'p', "battery_place", 4},
+                               {'g', "gate", 2},     {'o', "hole", 2}};
 
 // The level file's text: walls and boxes on cells drawn from a fixed seed,
-// the hero in the middle of its row, the mops around it.
-std::string hunt_level() {
+// the hero in the middle of its row, the mops around it, and with
+// `hazards` the hazards away from the hunt.
+std::string hunt_level(bool hazards) {
   std::vector<std::string> rows(kSide, std::string(kSide, '.'));
   auto at = [&](int x, int z) -> char& { return rows[kSide - 1 - z][x]; };
   at(kHeroX, kRow) = 'H';
@@ -64,19 +85,42 @@ std::string hunt_level() {
     at(x, z) = 'm';
     ++placed;
   }
+  std::vector<std::pair<int, int>> pads;
+  for (const Hazard& h : hazards ? std::span(kHazards) : std::span<const Hazard>()) {
+    for (int placed = 0; placed < h.count;) {
+      const int x = layout.range(0, kSide);
+      const int z = layout.range(0, kSide);
+      const bool near_hunt = std::abs(x - kHeroX) < kHazardClearance && std::abs(z - kRow) < kHazardClearance;
+      if (near_hunt || at(x, z) != '.') continue;
+      at(x, z) = h.character;
+      if (h.character == 't') pads.emplace_back(x, z);
+      ++placed;
+    }
+  }
   std::string text = R"({ "format": 1,
   "objects": [ { "name": "hunt_board", "id": "root", "components": [{ "type": "level" }] } ],
   "board_parent": "root",
-  "legend": { "#": "wall", "B": "box", "H": "hero", "m": "mops" },
+  "legend": { "#": "wall", "B": "box", "H": "hero", "m": "mops")";
+  for (const Hazard& h : kHazards) text += std::string(", \"") + h.character + "\": \"" + h.name + "\"";
+  text += R"( },
   "board": [)";
   for (size_t r = 0; r < rows.size(); ++r) text += (r ? ",\n    \"" : "\n    \"") + rows[r] + "\"";
-  return text + "\n  ] }\n";
+  text += "\n  ],\n  \"cells\": {";
+  // Pads i and i + 1 are a pair, each naming the other.
+  const auto pad = [&](size_t i) { return std::to_string(pads[i].first) + "," + std::to_string(pads[i].second); };
+  for (size_t i = 0; i < pads.size(); ++i) {
+    const size_t other = i % 2 == 0 ? i + 1 : i - 1;
+    text += (i ? ",\n    \"" : "\n    \"") + pad(i) + "\": { \"id\": \"pad_" + std::to_string(i) +
+            "\", \"components\": [{ \"type\": \"teleport\", \"fields\": { \"second_teleport\": { \"ref\": \"pad_" +
+            std::to_string(other) + "\" } } }] }";
+  }
+  return text + "\n  } }\n";
 }
 
 // The game's content with the generated level beside its own.
 class HuntContent : public eng::SceneSource {
  public:
-  HuntContent() : content_(GRIMSTEP_DATA_DIR), level_(hunt_level()) {}
+  explicit HuntContent(bool hazards) : content_(GRIMSTEP_DATA_DIR), level_(hunt_level(hazards)) {}
   bool has_scene(const std::string& name) const override {
     return name == kLevel || content_.has_scene(name);
   }
@@ -93,10 +137,10 @@ class HuntContent : public eng::SceneSource {
 
 class Hunt {
  public:
-  Hunt() {
+  explicit Hunt(bool hazards) {
     world.random().seed(1);
     app::load_game(world, GRIMSTEP_DATA_DIR);
-    world.set_scene_source(std::make_unique<HuntContent>());
+    world.set_scene_source(std::make_unique<HuntContent>(hazards));
     // A player who has played before: no first level, no controls screen.
     G::PL->start_from_first_lvl = false;
     G::PL->first_ask_control = true;
@@ -197,8 +241,8 @@ class Hunt {
 
 // Runs turns, the hero stepping right and left in turn; `timed` picks, by
 // whether the enemies chose their steps in it, each frame whose time counts.
-void hunt_turns(benchmark::State& state, bool (*timed)(bool enemies_chose)) {
-  Hunt hunt;
+void hunt_turns(benchmark::State& state, bool hazards, bool (*timed)(bool enemies_chose)) {
+  Hunt hunt(hazards);
   if (hunt.chasers() != kEnemies) {
     state.SkipWithError("the board does not hold its enemies");
     return;
@@ -222,13 +266,18 @@ void hunt_turns(benchmark::State& state, bool (*timed)(bool enemies_chose)) {
 }
 
 void BM_HuntFrameEnemiesChooseTheirSteps(benchmark::State& state) {
-  hunt_turns(state, [](bool enemies_chose) { return enemies_chose; });
+  hunt_turns(state, false, [](bool enemies_chose) { return enemies_chose; });
 }
 BENCHMARK(BM_HuntFrameEnemiesChooseTheirSteps)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_HuntWholeTurn(benchmark::State& state) {
-  hunt_turns(state, [](bool) { return true; });
+  hunt_turns(state, false, [](bool) { return true; });
 }
 BENCHMARK(BM_HuntWholeTurn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_HuntWholeTurnAmongHazards(benchmark::State& state) {
+  hunt_turns(state, true, [](bool) { return true; });
+}
+BENCHMARK(BM_HuntWholeTurnAmongHazards)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
