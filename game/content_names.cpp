@@ -14,12 +14,15 @@ using enum ContentKind;
 constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
     ContentName{sound, "bang"},  // an explosion
+    ContentName{sound, "bloob_fall"},  // a revealed hidden enemy lands
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
     ContentName{sound, "click"},  // a screen group is shown, a button is pressed
     ContentName{sound, "copter_start"},   // a level is loaded by name
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
+    ContentName{sound, "eye_born"},  // poisoned enemies turn into eyes
+    ContentName{sound, "eye_poof"},  // a poison burst
     ContentName{sound, "fin_lvl"},  // the finish screen opens
     ContentName{sound, "get_checkpoint"},  // a checkpoint is taken or a hint bought
     ContentName{sound, "jelly_alarm"},  // an enemy spots a target
@@ -54,23 +57,29 @@ constexpr std::array kNames = {
     ContentName{effect, "add_shotgun"},
     ContentName{effect, "add_shotgun_powerUP"},
     ContentName{effect, "bang"},  // an explosion: burst, small burst, scorch, glow and ring
+    ContentName{effect, "bang_eye"},  // a poison burst, and a sucker spat out by a poisonous target
+    ContentName{effect, "bang_eye_small"},
     ContentName{effect, "bang_glow"},
     ContentName{effect, "bang_small"},
     ContentName{effect, "bang_trail"},
     ContentName{effect, "bang_wave"},
     ContentName{effect, "bloob_trail"},  // the death trail an enemy leaves unless its template names another
+    ContentName{effect, "bloob_trail_eye"},  // the stain a poison burst leaves
     ContentName{effect, "blue_alarm"},  // the mark over a victim that meets the hero
     ContentName{effect, "burning"},  // a burning object's flames and glow
     ContentName{effect, "burning_glow"},
-    ContentName{effect, "burning_place_fire"},  // a lit burning place
+    ContentName{effect, "burning_place_fire"},
+    ContentName{effect, "burn_eye"},  // the flame over an enemy turning into an eye  // a lit burning place
     ContentName{effect, "dead_effect"},  // the hit on the cell an item strikes
-    ContentName{effect, "dust_floor"},  // the powered jetpack lands
+    ContentName{effect, "dust_floor"},  // the powered jetpack lands; an enemy revealed by the camera lands
     ContentName{effect, "gilz"},  // a spent shotgun shell
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
     ContentName{effect, "hero_shoot2"},
+    ContentName{effect, "kill_blob"},  // a sucker swallows its target
     ContentName{effect, "red_alarm"},
     ContentName{effect, "success"},  // a character is bought  // the mark over an enemy that spots a target
+    ContentName{effect, "zzz"},  // sleep puffs over the hero
 
     // Templates: the kinds of enemy, which the daily building blocks and the
     // bosses create by name.
@@ -81,6 +90,7 @@ constexpr std::array kNames = {
     ContentName{template_object, "kraken"},
     ContentName{template_object, "kraken_spider"},
     ContentName{template_object, "exploder"},
+    ContentName{template_object, "eye"},  // what a poisoned enemy turns into
 
     // Curves: the game manager's animation curves, sampled over a phase.
     ContentName{curve, "phase_go"},
@@ -138,6 +148,7 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::evacuation_point},
     // Kinds whose templates come with the hazards, batteries and bosses.
     ContentName{kind_to_come, kind::fake_victim},
+    ContentName{kind_to_come, kind::victim_ene},
     ContentName{kind_to_come, kind::battery},
     ContentName{kind_to_come, kind::ground_block},
     ContentName{kind_to_come, kind::hole},
