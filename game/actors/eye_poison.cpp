@@ -136,7 +136,8 @@ void EV_check_ENES_EYE(events& ev) {
       if (script) script->controlable_ene = eye;
       if (!walled_in(*game, *eye)) break;
     }
-  } else if (!script || !script->dont_dead_if_no_hero) {
+  } else if ((!script || !script->dont_dead_if_no_hero) && !ev.EV_exist("EV_show_dead_screen")) {
+    // Eyes that die together each queue a check; the player loses once.
     game->hero_dead();
   }
   ev.next_EV();
