@@ -42,11 +42,12 @@ TEST_F(LevelSelect, FirstRunOffersOnlyTheFirstLevelWithThePointingHand) {
   EXPECT_TRUE(run.button(0).interactable);
   EXPECT_TRUE(marks(run.menu().finger, 0));
   EXPECT_FALSE(shown(run.menu().copter_small));
-  for (size_t k = 1; k < 8; ++k) {
+  const size_t first_episode = static_cast<size_t>(playable_level_count(run.game().levels_group[0]));
+  for (size_t k = 1; k < first_episode; ++k) {
     EXPECT_EQ(run.number(k), "-" + std::to_string(k + 1) + "-");
     EXPECT_FALSE(run.button(k).interactable) << k;
   }
-  for (size_t k = 8; k < 25; ++k) EXPECT_FALSE(run.button(k).object()->active_self()) << k;
+  for (size_t k = first_episode; k < 25; ++k) EXPECT_FALSE(run.button(k).object()->active_self()) << k;
 }
 
 TEST_F(LevelSelect, TheNextLevelCarriesTheCopterAndTheHandOnlyEarlyOn) {
@@ -107,7 +108,8 @@ TEST_F(LevelSelect, TheSecondEpisodeContinuesTheNumbersAndIsOnlyAnnounced) {
   EXPECT_FALSE(run.menu().prev_levels_group->interactable);
   run.menu().next_levels_group->click();
   EXPECT_EQ(run.pl().cur_levels_group, 1);
-  EXPECT_EQ(run.number(0), "-9-");
+  const int first_episode = playable_level_count(run.game().levels_group[0]);
+  EXPECT_EQ(run.number(0), "-" + std::to_string(first_episode + 1) + "-");
   EXPECT_EQ(run.menu().level_lable->text, "Episode 2");
   EXPECT_TRUE(shown(run.menu().in_developing));
   for (size_t k = 0; k < 6; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
