@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemy_board.h"
 #include "game/actors/ene.h"
 #include "game/actors/victim.h"
+#include "game/core/event_table.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/kinds.h"
@@ -309,6 +311,63 @@ TEST_F(MorphTest, WithoutAHeroThePlayerSteersTheFirstEyeThatIsNotWalledIn) {
   EXPECT_EQ(script->controlable_ene.get(), &body(free_eye));
   EXPECT_NE(script->controlable_ene.get(), &body(boxed));
 }
+
+// ---- falling asleep
+
+struct SleepCase : testing::Case {
+  const char* level;
+  const char* part;
+  const char* loads;
+};
+
+// Notes the level each "EV_load_level" would load instead of loading it.
+class SleepTest : public MorphTest, public ::testing::WithParamInterface<SleepCase> {
+ protected:
+  void SetUp() override {
+    MorphTest::SetUp();
+    for (event_row& row : event_table())
+      if (row.name == "EV_load_level") std::swap(row.handler, load_handler_);
+    loads().clear();
+  }
+  void TearDown() override {
+    for (event_row& row : event_table())
+      if (row.name == "EV_load_level") std::swap(row.handler, load_handler_);
+  }
+  static std::vector<std::string>& loads() {
+    static std::vector<std::string> names;
+    return names;
+  }
+
+ private:
+  event_handler load_handler_ = [](events& ev) {
+    loads().push_back(ev.EV->ST1);
+    ev.next_EV();
+  };
+};
+
+TEST_P(SleepTest, FallingAsleepDarkensTheScreenThenLoadsTheLevelPart) {
+  const SleepCase& c = GetParam();
+  start_playing();
+  game->cur_level.name = c.level;
+  float darkest = 0;
+  double dark_from = -1;
+  const subscription overlay = signals().black_overlay_wanted.subscribe([&](float opacity) {
+    if (opacity > 0 && dark_from < 0) dark_from = world.time().time;
+    darkest = std::max(darkest, opacity);
+  });
+  const double start = world.time().time;
+  queue->add_EV_start_sleeping(c.part, true);
+  ASSERT_TRUE(step_until([&] { return !loads().empty(); }));
+  EXPECT_EQ(loads(), std::vector<std::string>{c.loads});
+  EXPECT_NEAR(dark_from - start, 1.5, 0.05) << "the screen darkens after a second and a half";
+  EXPECT_FLOAT_EQ(darkest, 1) << "black when the part loads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SleepTest,
+                         ::testing::Values(SleepCase{{"to a part"}, "lvl_15", "road", "lvl_15_road"},
+                                           SleepCase{{"from a part to another"}, "lvl_15_road", "end", "lvl_15_end"},
+                                           SleepCase{{"from a part to the level"}, "lvl_15_road", "", "lvl_15"}),
+                         testing::case_name);
 
 }  // namespace
 }  // namespace grimstep
