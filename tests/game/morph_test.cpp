@@ -119,6 +119,44 @@ TEST_F(MorphTest, AHiddenEnemyTakesNoPartInTurnsUntilRevealed) {
   EXPECT_EQ(hero_body().life, 2);
 }
 
+TEST_F(MorphTest, ACinematicEnemyHoldsTheGameWhileItDropsIn) {
+  ene& e = enemy("mops", {10, 0, 10}, [](ene& e, obj&) {
+    e.cinematic = true;
+    e.show_after = {e.object()};
+  });
+  start_playing();
+  queue->add_EV("EV_check_hiden_ene", false);
+  ASSERT_TRUE(step_until([&] { return game->cur_level.cinematic_mod; }));
+  EXPECT_EQ(ui->cur_group, "cinematic");
+  EXPECT_EQ(std::count_if(queue->EVS.begin(), queue->EVS.end(),
+                          [](const events::record& r) { return r->name == "EV_pause"; }),
+            3);
+  EXPECT_TRUE(body(e).hit_meshs.front()->visible);
+}
+
+TEST_F(MorphTest, ARevealWithTheCameraSwingsToTheEnemyDropsItInAndGivesTheScreenBack) {
+  add_hero({2, 0, 2});
+  obj& guard = place("box", {3, 0, 3});
+  ene& e = enemy("kraken", {12, 0, 12}, [&](ene& e, obj&) { e.show_after = {guard.object()}; });
+  start_playing();
+  std::vector<std::string> screens;
+  const subscription shown = signals().screen_wanted.subscribe([&](const std::string& g) { screens.push_back(g); });
+  queue->add_EV_show_hiden_ene_focus(&e);
+  ASSERT_TRUE(queue->EVS.front()->hold_cam) << "the camera is the reveal's own";
+  float nearest = 1e9f;
+  ASSERT_TRUE(step_until([&] {
+    nearest = std::min(nearest, eng::distance(cam_root->position(), Vec3(12, 0, 12)));
+    return queue->EVS.empty();
+  }));
+  EXPECT_EQ(screens, (std::vector<std::string>{"", "game_level"}));
+  EXPECT_LT(nearest, 1.0f) << "the camera came over to the enemy";
+  EXPECT_TRUE(e.show_after.empty()) << "its list no longer holds it back";
+  EXPECT_EQ(enemy_on({12, 0, 12}), &e);
+  EXPECT_TRUE(body(e).hit_meshs.front()->visible);
+  EXPECT_EQ(emitted("dust_floor"), 10u);
+  EXPECT_NEAR(e.object()->position().y, 0, 1e-4) << "landed";
+}
+
 // Where a revealed enemy lands, by what stands around its place.
 struct LandingCase : testing::Case {
   bool random_place;
