@@ -54,7 +54,8 @@ void become_eye(G& game, ene& e, obj& body) {
 // Fixed things on the side cells of the eye: four of them wall it in.
 bool walled_in(G& game, const obj& eye) {
   int fixed = 0;
-  for (const eng::Vec3 side : {eng::Vec3(1, 0, 0), eng::Vec3(-1, 0, 0), eng::Vec3(0, 0, 1), eng::Vec3(0, 0, -1)}) {
+  for (const eng::Vec3 side :
+       {eng::Vec3(1, 0, 0), eng::Vec3(-1, 0, 0), eng::Vec3(0, 0, 1), eng::Vec3(0, 0, -1)}) {
     const obj* o = game.get_obj(eye.Vto + side, &eye);
     if (o && !o->moveable) ++fixed;
   }

@@ -54,7 +54,8 @@ std::optional<eng::Vec3> landing_cell(G& game, events& ev, const ene& e, const o
   const eng::Vec3 here = e.object()->position();
   std::vector<eng::Vec3> square;
   for (int dx = -1; dx <= 1; ++dx)
-    for (int dz = -1; dz <= 1; ++dz) square.push_back(here + eng::Vec3(static_cast<float>(dx), 0, static_cast<float>(dz)));
+    for (int dz = -1; dz <= 1; ++dz)
+      square.push_back(here + eng::Vec3(static_cast<float>(dx), 0, static_cast<float>(dz)));
   std::vector<eng::Vec3> candidates = ev.ShuffleV3List(square);
   if (!e.fall_rnd_place) candidates.insert(candidates.begin(), here);
   for (const eng::Vec3 c : candidates)
@@ -66,13 +67,14 @@ std::optional<eng::Vec3> landing_cell(G& game, events& ev, const ene& e, const o
 // place for a free cell and joins the drop, or vanishes without one.
 void reveal_met(G& game, events& ev) {
   const events::record rec = ev.EV;
-  const std::vector<eng::Ref<ene>> enemies = game.cur_level.ENES;  // a copy: reveals may destroy
-  for (const eng::Ref<ene>& ref : enemies) {
+  // Destroying is deferred to the frame's end, so the list stays as it is.
+  for (const eng::Ref<ene>& ref : game.cur_level.ENES) {
     ene* e = ref.get();
     obj* body = e ? e->OBJ.get() : nullptr;
     if (!body || e->show_after.empty()) continue;
     eng::drop_gone(e->show_after);
-    std::erase_if(e->show_after, [e](const eng::Ref<eng::Object>& entry) { return satisfied(*entry, *e); });
+    std::erase_if(e->show_after,
+                  [e](const eng::Ref<eng::Object>& entry) { return satisfied(*entry, *e); });
     if (!e->show_after.empty()) continue;
     game.grid_remove_obj(body->Vto, body);
     if (const std::optional<eng::Vec3> cell = landing_cell(game, ev, *e, *body)) {
@@ -127,10 +129,9 @@ void EV_check_hiden_ene(events& ev) {
     e.object()->set_position(body->Vto + kDropLine * game->curves.show_ene.evaluate(p));
   }
   if (p <= kDropEnds) return;
-  // A copy: an end of turn may queue attacks, which never touch the list, but
-  // an enemy could still go.
-  const std::vector<eng::Ref<ene>> landed = rec->E_list;
-  for (const eng::Ref<ene>& ref : landed)
+  // Landed, each takes the end of the turn it missed: it may spot a target
+  // or strike at once.
+  for (const eng::Ref<ene>& ref : rec->E_list)
     if (ene* e = ref.get()) e->end_phase();
   ev.next_EV();
 }
@@ -158,7 +159,8 @@ void EV_show_hiden_ene_focus(events& ev) {
     const eng::Object* h = game->cur_level.heroT.get();
     const eng::Vec3 from = h ? h->position() : rec->V;
     const eng::Vec3 goal = eng::lerp(from, rec->V, eng::clamp01(p));
-    G::CamRoot->set_position(eng::lerp(G::CamRoot->position(), goal, eng::clamp01(kFocusCamera * dt)));
+    G::CamRoot->set_position(
+        eng::lerp(G::CamRoot->position(), goal, eng::clamp01(kFocusCamera * dt)));
   }
   if (crossed(p0, kFocusShows, p)) {
     body->hide_from_get_obj = false;
@@ -168,13 +170,15 @@ void EV_show_hiden_ene_focus(events& ev) {
   }
   if (crossed(p0, kFocusLands, p)) {
     for (int i = 0; i < kDustPuffs; ++i)
-      game->add_effect("dust_floor", body->Vto + eng::Vec3(-0.5f + 0.2f * static_cast<float>(i), 1, 0), 1);
+      game->add_effect("dust_floor",
+                       body->Vto + eng::Vec3(-0.5f + 0.2f * static_cast<float>(i), 1, 0), 1);
     body->switch_stretch = 1;
     e->set_frame(e->anim.stay);
     if (e->isboss) signals().boss_revealed.emit(*e->isboss);
     game->cam_shake = 1;
   }
-  e->object()->set_position(body->Vto + kDropLine * game->curves.show_ene.evaluate((p - kFocusShows) * kFocusDropSpeed));
+  e->object()->set_position(
+      body->Vto + kDropLine * game->curves.show_ene.evaluate((p - kFocusShows) * kFocusDropSpeed));
   if (p < kFocusEnds) return;
   signals().screen_wanted.emit("game_level");
   ev.next_EV();

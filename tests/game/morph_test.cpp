@@ -50,7 +50,15 @@ class MorphTest : public EnemyBoard {
 // ---- hidden enemies
 
 // What the hidden enemy's list holds, and whether that lets it out.
-enum class Entry { itself, guard_gone, guard_standing, victim_met, victim_waiting, gate_open, gate_shut };
+enum class Entry {
+  itself,
+  guard_gone,
+  guard_standing,
+  victim_met,
+  victim_waiting,
+  gate_open,
+  gate_shut
+};
 
 struct RevealCase : testing::Case {
   Entry entry;
@@ -64,8 +72,9 @@ TEST_P(RevealTest, AHiddenEnemyAppearsOnItsCellOnceEveryEntryOfItsListIsMet) {
   const Vec3 place{10, 0, 10};
   obj& guard = this->place("box", {3, 0, 3});
   obj& survivor = victim_at({3, 0, 15});
-  eng::Object* entry = c.entry == Entry::victim_met || c.entry == Entry::victim_waiting ? survivor.object()
-                                                                                         : guard.object();
+  eng::Object* entry = c.entry == Entry::victim_met || c.entry == Entry::victim_waiting
+                           ? survivor.object()
+                           : guard.object();
   // Gates are another part of the board; they answer through the question.
   const subscription gates = signals().gate_open_asked.subscribe([&](eng::Object& o, bool& open) {
     if (&o == guard.object() && c.entry == Entry::gate_open) open = true;
@@ -140,7 +149,8 @@ TEST_F(MorphTest, ARevealWithTheCameraSwingsToTheEnemyDropsItInAndGivesTheScreen
   ene& e = enemy("kraken", {12, 0, 12}, [&](ene& e, obj&) { e.show_after = {guard.object()}; });
   start_playing();
   std::vector<std::string> screens;
-  const subscription shown = signals().screen_wanted.subscribe([&](const std::string& g) { screens.push_back(g); });
+  const subscription shown =
+      signals().screen_wanted.subscribe([&](const std::string& g) { screens.push_back(g); });
   queue->add_EV_show_hiden_ene_focus(&e);
   ASSERT_TRUE(queue->EVS.front()->hold_cam) << "the camera is the reveal's own";
   float nearest = 1e9f;
@@ -173,7 +183,8 @@ TEST_P(LandingTest, ARevealedEnemyLandsOnAFreeCellOfItsSquareOrVanishes) {
   if (c.own_cell_taken) taken.push_back(place);
   for (int dx = -1; dx <= 1; ++dx)
     for (int dz = -1; dz <= 1; ++dz)
-      if ((dx != 0 || dz != 0) && static_cast<int>(taken.size()) - c.own_cell_taken < c.neighbours_taken)
+      if ((dx != 0 || dz != 0) &&
+          static_cast<int>(taken.size()) - c.own_cell_taken < c.neighbours_taken)
         taken.push_back(place + Vec3(static_cast<float>(dx), 0, static_cast<float>(dz)));
   for (const Vec3 at : taken) wall(at);
   ene& e = enemy("mops", place, [&](ene& e, obj&) {
@@ -249,11 +260,12 @@ TEST_P(PounceTest, ASuckerJumpsOnItsTargetAndTurnsIntoItsMorph) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PounceTest,
-                         ::testing::Values(PounceCase{{"a victim"}, Prey::victim},
-                                           PounceCase{{"a poisonous victim"}, Prey::poisonous_victim},
-                                           PounceCase{{"the hero stepping in"}, Prey::hero_stepping_in}),
-                         testing::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PounceTest,
+    ::testing::Values(PounceCase{{"a victim"}, Prey::victim},
+                      PounceCase{{"a poisonous victim"}, Prey::poisonous_victim},
+                      PounceCase{{"the hero stepping in"}, Prey::hero_stepping_in}),
+    testing::case_name);
 
 // ---- poison and eyes
 
@@ -265,7 +277,8 @@ TEST_F(MorphTest, ThePoweredGrenadeTurnsTheEnemiesOfItsSquareIntoEyesAndNothingE
   enemy("spider", caught[1]);
   enemy("kraken", caught[2]);
   obj& survivor = victim_at({2, 0, 3});
-  ene& lookalike = enemy("mops", {4, 0, 2}, [](ene&, obj& o) { o.name = std::string(kind::victim_ene); });
+  ene& lookalike =
+      enemy("mops", {4, 0, 2}, [](ene&, obj& o) { o.name = std::string(kind::victim_ene); });
   obj& guard = place("box", {15, 0, 3});
   ene& hidden = enemy("sucker", {3, 0, 1}, [&](ene& e, obj&) { e.show_after = {guard.object()}; });
   ene& far = enemy("mops", {15, 0, 15});
@@ -332,16 +345,17 @@ TEST_P(EyeCheckTest, WithoutAHeroThePlayerLosesWithTheLastEye) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EyeCheckTest,
-                         ::testing::Values(EyeCheckCase{{"one eye left"}, 1, false, false},
-                                           EyeCheckCase{{"the last eye gone"}, 2, false, true},
-                                           EyeCheckCase{{"the last eye gone but the level allows it"}, 2, true,
-                                                        false}),
-                         testing::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EyeCheckTest,
+    ::testing::Values(EyeCheckCase{{"one eye left"}, 1, false, false},
+                      EyeCheckCase{{"the last eye gone"}, 2, false, true},
+                      EyeCheckCase{{"the last eye gone but the level allows it"}, 2, true, false}),
+    testing::case_name);
 
 TEST_F(MorphTest, WithoutAHeroThePlayerSteersTheFirstEyeThatIsNotWalledIn) {
   ene& boxed = enemy("eye", {5, 0, 5});
-  for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) wall(Vec3(5, 0, 5) + side);
+  for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+    wall(Vec3(5, 0, 5) + side);
   ene& free_eye = enemy("eye", {12, 0, 12});
   start_playing();
   queue->add_EV("EV_check_ENES_EYE", false);
@@ -401,11 +415,12 @@ TEST_P(SleepTest, FallingAsleepDarkensTheScreenThenLoadsTheLevelPart) {
   EXPECT_FLOAT_EQ(darkest, 1) << "black when the part loads";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SleepTest,
-                         ::testing::Values(SleepCase{{"to a part"}, "lvl_15", "road", "lvl_15_road"},
-                                           SleepCase{{"from a part to another"}, "lvl_15_road", "end", "lvl_15_end"},
-                                           SleepCase{{"from a part to the level"}, "lvl_15_road", "", "lvl_15"}),
-                         testing::case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SleepTest,
+    ::testing::Values(SleepCase{{"to a part"}, "lvl_15", "road", "lvl_15_road"},
+                      SleepCase{{"from a part to another"}, "lvl_15_road", "end", "lvl_15_end"},
+                      SleepCase{{"from a part to the level"}, "lvl_15_road", "", "lvl_15"}),
+    testing::case_name);
 
 }  // namespace
 }  // namespace grimstep
