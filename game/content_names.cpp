@@ -15,6 +15,7 @@ constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
     ContentName{sound, "airdrop"},  // a dropper drops a new thing from the sky
     ContentName{sound, "bang"},  // an explosion
+    ContentName{sound, "bloob_fall"},  // a revealed hidden enemy lands
     ContentName{sound, "bloob_fotstep"},  // an enemy squelches near the camera
     ContentName{sound, "burning_place_start"},  // a burning place flares up, as loud as it is near the hero
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
@@ -26,6 +27,8 @@ constexpr std::array kNames = {
     ContentName{sound, "enedrop_emit"},  // an enemy climbs out of a hole
     ContentName{sound, "eating"},  // an infinity box restores the hero's lives
     ContentName{sound, "energy"},  // a battery arrives on its socket
+    ContentName{sound, "eye_born"},  // poisoned enemies turn into eyes
+    ContentName{sound, "eye_poof"},  // a poison burst
     ContentName{sound, "fin_lvl"},  // the finish screen opens
     ContentName{sound, "gate_close"},
     ContentName{sound, "gate_open"},
@@ -69,28 +72,34 @@ constexpr std::array kNames = {
     ContentName{effect, "add_shotgun"},
     ContentName{effect, "add_shotgun_powerUP"},
     ContentName{effect, "bang"},  // an explosion: burst, small burst, scorch, glow and ring
+    ContentName{effect, "bang_eye"},  // a poison burst, and a sucker spat out by a poisonous target
+    ContentName{effect, "bang_eye_small"},
     ContentName{effect, "bang_glow"},
     ContentName{effect, "bang_small"},
     ContentName{effect, "bang_trail"},
     ContentName{effect, "bang_wave"},
     ContentName{effect, "bloob_trail"},  // the death trail an enemy leaves unless its template names another
+    ContentName{effect, "bloob_trail_eye"},  // the stain a poison burst leaves
     ContentName{effect, "blue_alarm"},  // the mark over a victim that meets the hero
     ContentName{effect, "boss1_add_child"},  // an enemy climbs out of a hole
     ContentName{effect, "box_pieces"},  // a box breaks
     ContentName{effect, "burning"},  // a burning object's flames and glow
     ContentName{effect, "burning_glow"},
     ContentName{effect, "burning_place_fire"},  // a lit burning place
+    ContentName{effect, "burn_eye"},  // the flame over an enemy turning into an eye
     ContentName{effect, "crack_wall_pieces"},  // a breakable wall falls
     ContentName{effect, "dead_effect"},  // the hit on the cell an item strikes
     ContentName{effect, "dust"},  // a breakable wall falls
-    ContentName{effect, "dust_floor"},  // the powered jetpack lands; floor gives way or a hole is filled
+    ContentName{effect, "dust_floor"},  // the powered jetpack lands; floor gives way, a hole is filled, a revealed enemy lands
     ContentName{effect, "energy"},  // sparks of a teleport or a battery arriving; a charging place refills
     ContentName{effect, "gilz"},  // a spent shotgun shell
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
     ContentName{effect, "hero_shoot2"},
+    ContentName{effect, "kill_blob"},  // a sucker swallows its target
     ContentName{effect, "red_alarm"},
     ContentName{effect, "success"},  // a character is bought  // the mark over an enemy that spots a target
+    ContentName{effect, "zzz"},  // sleep puffs over the hero
 
     // Templates: the kinds of enemy, which the daily building blocks and the
     // bosses create by name.
@@ -103,6 +112,7 @@ constexpr std::array kNames = {
     ContentName{template_object, "exploder"},
     // Broken floor leaves a hole.
     ContentName{template_object, "hole"},
+    ContentName{template_object, "eye"},  // what a poisoned enemy turns into
 
     // Curves: the game manager's animation curves, sampled over a phase.
     ContentName{curve, "phase_go"},
@@ -168,6 +178,7 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::burning_place},
     // Kinds whose templates come with the scripted levels and bosses.
     ContentName{kind_to_come, kind::fake_victim},
+    ContentName{kind_to_come, kind::victim_ene},
     ContentName{kind_to_come, kind::bodypart},
 };
 

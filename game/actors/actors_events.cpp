@@ -4,8 +4,12 @@
 #include "game/actors/aim.h"
 #include "game/actors/ene_attack.h"
 #include "game/actors/explosions.h"
+#include "game/actors/eye_poison.h"
 #include "game/actors/hero_attack.h"
+#include "game/actors/hidden_enemies.h"
 #include "game/actors/life_checks.h"
+#include "game/actors/sleeping.h"
+#include "game/actors/sucker.h"
 #include "game/actors/victim_events.h"
 
 namespace grimstep {
@@ -23,6 +27,13 @@ void register_actors_events(event_rows& rows) {
   set_event_handler(rows, "EV_check_hiders", EV_check_hiders);
   set_event_handler(rows, "EV_all_victim_allert", EV_all_victim_allert);
   set_event_handler(rows, "EV_show_sign", EV_show_sign);
+  set_event_handler(rows, "EV_check_hiden_ene", EV_check_hiden_ene);
+  set_event_handler(rows, "EV_show_hiden_ene_focus", EV_show_hiden_ene_focus);
+  set_event_handler(rows, "EV_sucker_morphing", EV_sucker_morphing);
+  set_event_handler(rows, "EV_eye_poison", EV_eye_poison);
+  set_event_handler(rows, "EV_eye_poison_morph", EV_eye_poison_morph);
+  set_event_handler(rows, "EV_check_ENES_EYE", EV_check_ENES_EYE);
+  set_event_handler(rows, "EV_start_sleeping", EV_start_sleeping);
 }
 
 }  // namespace grimstep

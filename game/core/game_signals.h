@@ -99,6 +99,9 @@ struct game_signals {
   // A boss decides at its turn's start, and ends its turn.
   signal<boss&> boss_turn_started;
   signal<boss&> boss_turn_ended;
+  // A hidden boss landed after the camera swung over to it: it plays its
+  // start sound.
+  signal<boss&> boss_revealed;
   // One frame of the first boss's sweep attack, played by "EV_ene_attak".
   signal<events&, boss&> boss_attack_frame;
   // An explosion at the position, with the second boss in the level: it may
@@ -142,6 +145,9 @@ struct game_signals {
   // ---- screens (game/ui)
   // A lower layer asks for the screen group of that name ("" for none).
   signal<const std::string&> screen_wanted;
+  // A lower layer asks for the full-screen black overlay at that opacity
+  // (0 clear to 1 black) over every screen: the hero falls asleep.
+  signal<float> black_overlay_wanted;
   // Question: the current screen group ("" when none shows or there is no UI).
   signal<std::string&> current_screen_asked;
   // Question: the answer of the confirmation screen (negative "no", positive

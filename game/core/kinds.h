@@ -21,6 +21,7 @@ namespace kind {
 inline constexpr std::string_view hero = "hero";
 inline constexpr std::string_view ene = "ene";  // every enemy, whatever its template
 inline constexpr std::string_view victim = "victim";
+inline constexpr std::string_view victim_ene = "victim_ene";  // an enemy that is a victim to be, never poisoned
 inline constexpr std::string_view fake_victim = "fake_victim";
 inline constexpr std::string_view wall = "wall";
 inline constexpr std::string_view box = "box";

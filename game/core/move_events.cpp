@@ -44,15 +44,6 @@ void set_off(G& game, obj& o) {
     if (Fobj* f = game.get_Fobj(cell); f && f->name == kind::broken_place) f->check = true;
 }
 
-// Mirrors a walker to face along x; moves along z keep the facing.
-void face_move(obj& o) {
-  const eng::Vec3 s = o.start_scale;
-  if (o.Vto.x < o.Vfrom.x)
-    o.object()->set_local_scale(s);
-  else if (o.Vto.x > o.Vfrom.x)
-    o.object()->set_local_scale({-s.x, s.y, s.z});
-}
-
 // One frame of the running move (or slide) for every object it carries.
 MotionFrame play_motion(events& ev, G& game, bool slide) {
   const events::record rec = ev.EV;
@@ -90,6 +81,14 @@ MotionFrame play_motion(events& ev, G& game, bool slide) {
 }
 
 }  // namespace
+
+void face_move(obj& o) {
+  const eng::Vec3 s = o.start_scale;
+  if (o.Vto.x < o.Vfrom.x)
+    o.object()->set_local_scale(s);
+  else if (o.Vto.x > o.Vfrom.x)
+    o.object()->set_local_scale({-s.x, s.y, s.z});
+}
 
 void EV_move(events& ev) {
   G* game = G::GAME;

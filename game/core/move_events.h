@@ -5,6 +5,11 @@
 namespace grimstep {
 
 class events;
+class obj;
+
+// Mirrors a walker to face along x, from Vfrom to Vto; moves along z keep
+// the facing. Jumps face the same way.
+void face_move(obj& o);
 
 // Animates every object whose move is pending; walk frames, facing, step sounds.
 void EV_move(events& ev);

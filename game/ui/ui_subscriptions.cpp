@@ -54,6 +54,12 @@ std::vector<subscription> subscribe_to_game(nui& ui) {
   out.push_back(s.screen_wanted.subscribe([&ui, answering](const std::string& name) {
     if (answering()) ui.show_group(name);
   }));
+  out.push_back(s.black_overlay_wanted.subscribe([&ui, answering](float opacity) {
+    eng::Image* black = ui.post.black.get();
+    if (!answering() || !black) return;
+    ui.start_post();
+    black->colour = {0, 0, 0, opacity};
+  }));
   out.push_back(s.current_screen_asked.subscribe([&ui, answering](std::string& name) {
     if (answering()) name = ui.cur_group;
   }));
