@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "app/front/board.h"
+#include "app/front/preferred_locales.h"
 #include "app/front/screenshot.h"
 #include "app/front/window.h"
 #include "app/game_setup.h"
 #include "app/headless_play.h"
 #include "app/options.h"
 #include "app/state_dump.h"
+#include "app/system_language.h"
 #include "engine/content_value.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -38,6 +40,13 @@ void show_board_to_front_end() {
     if (!game || !game->cur_level.lvl || game->cur_level.grid.empty()) return std::nullopt;
     return front::BoardArea{{0, 0, 0}, game->grid_width(), game->grid_depth()};
   });
+}
+
+// The device's language: the locales the system prefers in a window, the
+// environment's locale in a headless run or a screenshot.
+std::string device_language(const app::Options& options) {
+  if (!options.headless && options.screenshot.empty()) return app::system_language(front::preferred_locales());
+  return app::system_language({app::locale_from_environment()});
 }
 
 bool write_screenshot(eng::World& world, const app::Options& options) {
@@ -71,6 +80,7 @@ int run(const app::Options& options) {
   app::open_store(world, world.app().data_dir);
   world.screen().width = options.screen_width;
   world.screen().height = options.screen_height;
+  world.app().system_language = device_language(options);
   app::load_game(world, app::content_dir_of(options), options.test_content);
 
   if (!options.headless && options.screenshot.empty()) return run_in_window(world, options);

@@ -110,6 +110,18 @@ bool InputState::any_key_pressed() const {
   return std::any_of(keys_.begin(), keys_.end(), [](const auto& k) { return k.second.pressed; });
 }
 
+std::string_view InputState::bound_action(std::string_view key) const {
+  const auto it = key_bindings_.find(key);
+  return it == key_bindings_.end() ? std::string_view() : std::string_view(it->second);
+}
+
+std::vector<std::string> InputState::keys_pressed() const {
+  std::vector<std::string> names;
+  for (const auto& [name, state] : keys_)
+    if (state.pressed) names.push_back(name);
+  return names;
+}
+
 const Touch* InputState::find_touch(int id) const {
   auto it = std::find_if(touches_.begin(), touches_.end(), has_id(id));
   return it == touches_.end() ? nullptr : &*it;

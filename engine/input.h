@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -65,6 +66,11 @@ class InputState {
   // Clamped to [-1, 1]; stays until set again.
   void set_axis(std::string_view name, float value);
   void set_controllers(std::vector<std::string> names);
+  // The keys the player chose for actions, key name to action name; the
+  // front end feeds a bound key as its action as well.
+  void set_key_bindings(std::map<std::string, std::string, std::less<>> key_to_action) {
+    key_bindings_ = std::move(key_to_action);
+  }
   // Lets go of everything, with release edges, as when the window loses focus.
   void release_all();
 
@@ -88,6 +94,10 @@ class InputState {
   bool action_released(std::string_view name) const { return button(actions_, name).released; }
   float axis(std::string_view name) const;  // 0 when never set
   const std::vector<std::string>& controllers() const { return controllers_; }
+  // The action the key is bound to, "" when none.
+  std::string_view bound_action(std::string_view key) const;
+  // The keys that went down this frame, by name.
+  std::vector<std::string> keys_pressed() const;
 
   // Clears the "this frame" edges; the world calls it at the end of a frame.
   // Ended touches are dropped and the others become stationary.
@@ -108,6 +118,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::map<std::string, float, std::less<>> axes_;
   std::vector<std::string> controllers_;
+  std::map<std::string, std::string, std::less<>> key_bindings_;
 };
 
 }  // namespace eng

@@ -19,6 +19,9 @@ struct Screen {
   bool rotate_to_landscape = true;  // auto-rotation may turn to either landscape orientation
   bool rotate_to_portrait = true;   // auto-rotation may turn to either portrait orientation
   std::optional<Orientation> requested;  // the orientation last switched to, if any
+  // The player's wish for the window; the front end follows it, and a
+  // switch in the window itself (F11) is written back here.
+  bool full_screen = false;
   Orientation orientation() const {
     return width >= height ? Orientation::Landscape : Orientation::Portrait;
   }

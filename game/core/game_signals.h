@@ -83,6 +83,8 @@ struct game_signals {
   signal<airdrop&> airdrop_turn_ended;
   // Question: is the sound switched off in the settings?
   signal<bool&> sound_off_asked;
+  // Question: does the player want less motion (no squash and stretch)?
+  signal<bool&> motion_reduced_asked;
 
   // ---- actors
   // The hero's items or their counts changed on the HUD: the on-screen
@@ -124,8 +126,9 @@ struct game_signals {
   // A checkpoint is restored and the object behind it is taken away:
   // consoles are marked hacked, broken floor leaves a hole.
   signal<eng::Object&> removed_behind_checkpoint;
-  // A settings switch changed (the d-pad, the orientation lock): the settings
-  // screen places its controls again.
+  // A settings switch changed (sound, music, the comfort options, the d-pad,
+  // the mirror, the orientation lock): the settings screens show it and the
+  // HUD places its controls again.
   signal<> settings_changed;
   // The player's current date moved: the daily calendar refreshes its button.
   signal<> player_date_changed;

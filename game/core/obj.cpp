@@ -170,8 +170,10 @@ void obj::wobble(float dt) {
   const float s = eng::clamp01(switch_stretch - kWobbleFade * dt);
   switch_stretch = s;
   if (object()->child_count() == 0) return;
+  // With less motion wanted the wobble still runs its time, unseen.
+  const float depth = ask(signals().motion_reduced_asked) ? 0.0f : s * 0.3f;
   const eng::Vec3 squash{std::sin((s - 0.15f) * kTwoPi), 0, std::cos(s * kTwoPi)};
-  object()->child(0)->set_local_scale(eng::Vec3{1, 1, 1} - squash * (s * 0.3f));
+  object()->child(0)->set_local_scale(eng::Vec3{1, 1, 1} - squash * depth);
 }
 
 void obj::fly_out_of_box(float dt) {

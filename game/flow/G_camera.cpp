@@ -22,6 +22,7 @@
 #include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/flow/board_view.h"
+#include "game/progress/player.h"
 #include "game/ui/hud.h"
 #include "game/ui/nui.h"
 
@@ -123,7 +124,10 @@ void G::on_late_update() {
     eng::Random& random = world().random();
     const float r1 = random.range(-1.0f, 1.0f);
     const float r2 = random.range(-1.0f, 1.0f);
-    const eng::Vec3 goal = base + eng::Vec3{r1 * cam_shake, 0, r2 * cam_shake};
+    // Drawn even when the player turned shaking off, so that the switch
+    // never changes the game's random sequence.
+    const float amount = G::PL && !G::PL->enable_shake ? 0.0f : cam_shake;
+    const eng::Vec3 goal = base + eng::Vec3{r1 * amount, 0, r2 * amount};
     cam->set_local_position(eng::lerp(cam->local_position(), goal, std::min(1.0f, kShakeRate * dt)));
   } else {
     // The fitted offset is where the camera is: the root's own easing

@@ -344,12 +344,15 @@ void G::control_hero() {
 }
 
 void G::select_item_by_number_key() {
-  // The keys 1, 2 and 3 are the keyboard's item buttons of the HUD.
+  // The keys 1, 2 and 3 are the keyboard's item buttons of the HUD; the
+  // player's own keys for them arrive as the actions.
   static constexpr const char* kItemKeys[] = {"1", "2", "3"};
+  static constexpr const char* kItemActions[] = {"item_1", "item_2", "item_3"};
   const eng::InputState& in = world().input();
   const hero* h = cur_level.heroS.get();
   for (int i = 0; h && i < 3 && i < static_cast<int>(h->items.size()); ++i)
-    if (in.key_pressed(kItemKeys[i]) && h->items[i].enable) select_hero_item(i);
+    if ((in.key_pressed(kItemKeys[i]) || in.action_pressed(kItemActions[i])) && h->items[i].enable)
+      select_hero_item(i);
 }
 
 bool G::is_stuck(obj* M) {

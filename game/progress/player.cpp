@@ -76,6 +76,10 @@ void player::reflect(eng::Reflector<player>& r) {
       .field("flip_control", &player::flip_control)
       .field("hold_orientation", &player::hold_orientation)
       .field("first_ask_control", &player::first_ask_control)
+      .field("enable_shake", &player::enable_shake)
+      .field("reduce_motion", &player::reduce_motion)
+      .field("full_screen", &player::full_screen)
+      .field("key_bindings", &player::key_bindings)
       .field("use_checkpoint", &player::use_checkpoint)
       .field("checkpoint", &player::checkpoint)
       .field("total_lvl_victims", &player::total_lvl_victims)
@@ -113,6 +117,13 @@ void player::reflect(eng::Reflector<player>& r) {
       .method("enable_Dpad", &player::enable_Dpad)
       .method("switch_hold_screen_orintation", &player::switch_hold_screen_orintation)
       .method("apply_screen_orintation", &player::apply_screen_orintation)
+      .method("switch_sound", &player::switch_sound)
+      .method("switch_music", &player::switch_music)
+      .method("switch_shake", &player::switch_shake)
+      .method("switch_motion", &player::switch_motion)
+      .method("switch_full_screen", &player::switch_full_screen)
+      .method("flip_screen_control_pos", &player::flip_screen_control_pos)
+      .method("reset_key_bindings", &player::reset_key_bindings)
       .method("change_player_CurDate", &player::change_player_CurDate)
       .method("reset_game", &player::reset_game);
   reflect_episodes(r);
@@ -131,6 +142,9 @@ void player::on_create() {
   }));
   listening_.push_back(signals().sound_off_asked.subscribe([this](bool& off) {
     if (G::PL == this && !enable_sound) off = true;
+  }));
+  listening_.push_back(signals().motion_reduced_asked.subscribe([this](bool& reduced) {
+    if (G::PL == this && reduce_motion) reduced = true;
   }));
   listening_.push_back(signals().character_asked.subscribe([this](int& index) {
     if (G::PL == this) index = cur_hero;

@@ -51,6 +51,20 @@ class player : public eng::Behaviour<player> {
   bool flip_control = false;
   int hold_orientation = 0;  // 0 free, 1 landscape, 2 portrait
   bool first_ask_control = false;  // the controls screen was offered once
+  // Comfort: the camera shakes at blasts and smashes; things on the board
+  // squash and UI panels bounce (off with reduce_motion); the window fills
+  // the screen.
+  bool enable_shake = true;
+  bool reduce_motion = false;
+  bool full_screen = false;
+  // The player's own keys beside the arrow and number keys, by action.
+  struct _key_binding {
+    std::string action;  // "move_up" .. "move_right", "item_1" .. "item_3"
+    std::string key;     // the engine's key name, "" for none
+
+    static void reflect(eng::Reflector<_key_binding>& r);
+  };
+  std::vector<_key_binding> key_bindings = default_key_bindings();
   bool use_checkpoint = false;     // the next preparation of this level restarts at `checkpoint`
   eng::Vec3 checkpoint;            // the hero's position at the last checkpoint
   int total_lvl_victims = 0;
@@ -84,6 +98,18 @@ class player : public eng::Behaviour<player> {
   eng::DateTime CurDailyStartDate;             // when the current daily run started
 
   static void reflect(eng::Reflector<player>& r);
+
+  // W, A, S, D move and the number keys pick the items.
+  static std::vector<_key_binding> default_key_bindings();
+  // The key bound to that action, "" when none is.
+  std::string bound_key(const std::string& action) const;
+  // Binds the key to the action, taking it from any other action that had
+  // it; stores settings and hands the bindings to the input.
+  void bind_key(const std::string& action, const std::string& key);
+  // Back to the default keys; stores settings.
+  void reset_key_bindings();
+  // Hands the bindings to the engine's input, which the front end reads.
+  void apply_key_bindings();
 
   // Forgets the current level's checkpoint state: loading a level by name.
   void clear_local();
@@ -145,6 +171,17 @@ class player : public eng::Behaviour<player> {
   void switch_hold_screen_orintation();
   // Applies hold_orientation to the screen.
   void apply_screen_orintation();
+  // The switches of the settings screen: each inverts its flag, tells the
+  // screens and stores settings.
+  void switch_sound();
+  void switch_music();
+  void switch_shake();
+  void switch_motion();
+  void switch_full_screen();
+  // Mirrors the on-screen controls left to right.
+  void flip_screen_control_pos();
+  // Asks the window for full screen or not, as full_screen says.
+  void apply_full_screen();
   // Moves the selected daily date by `day` days.
   void change_player_CurDate(int day);
   // Erases all progress except the bought characters and hints, then starts
@@ -162,6 +199,8 @@ class player : public eng::Behaviour<player> {
 
  protected:
   void on_create() override;
+  // A switch in the window itself (F11) is remembered like the settings'.
+  void on_update() override;
 
  private:
   // Destroys collected coins (and boxes that held them) of earlier runs.

@@ -1,6 +1,5 @@
 // What the player buys and earns inside levels (checkpoints, hints, coin
-// rewards), the settings switches bound to the settings screen, the daily
-// date and the reset of all progress.
+// rewards), the daily date and the reset of all progress.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +8,6 @@
 
 #include "engine/clock.h"
 #include "engine/object.h"
-#include "engine/platform.h"
 #include "engine/world.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
@@ -38,10 +36,6 @@ int price_in_episode(const std::vector<int>& prices, int episode) {
 
 void store_progress() {
   if (G::SL) G::SL->save_progress();
-}
-
-void store_settings() {
-  if (G::SL) G::SL->save_sets();
 }
 
 // The object the player moves: the steered enemy on levels that have one,
@@ -158,31 +152,6 @@ void player::add_fin_daily_coins() {
 void player::add_rewarded_coins() {
   coins += ad_rewarded_cost;
   store_progress();
-}
-
-void player::enable_Dpad(bool enable) {
-  enable_dpad = enable;
-  signals().settings_changed.emit();
-  store_settings();
-}
-
-void player::switch_hold_screen_orintation() {
-  if (hold_orientation <= 0)
-    hold_orientation = world().screen().orientation() == eng::Orientation::Landscape ? 1 : 2;
-  else
-    hold_orientation = 0;
-  apply_screen_orintation();
-  store_settings();
-  signals().settings_changed.emit();
-}
-
-void player::apply_screen_orintation() {
-  eng::Screen& screen = world().screen();
-  screen.auto_rotate = true;
-  screen.rotate_to_landscape = hold_orientation != 2;
-  screen.rotate_to_portrait = hold_orientation != 1;
-  const eng::Orientation locked = hold_orientation == 1 ? eng::Orientation::Landscape : eng::Orientation::Portrait;
-  if (hold_orientation > 0 && screen.orientation() != locked) screen.requested = locked;
 }
 
 void player::change_player_CurDate(int day) {

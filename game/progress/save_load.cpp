@@ -55,7 +55,19 @@ constexpr BoolSetting kBoolSettings[] = {
     {"flip_control", &player::flip_control},
     {"start_from_first_lvl", &player::start_from_first_lvl},
     {"daily_ability_info_open", &player::daily_ability_info_open},
+    {"enable_shake", &player::enable_shake},
+    {"reduce_motion", &player::reduce_motion},
+    {"full_screen", &player::full_screen},
 };
+
+// A key name the game can have written: short, printable, no spaces.
+bool plausible_key_name(const std::string& name) {
+  constexpr size_t kLongestKeyName = 32;
+  return name.size() <= kLongestKeyName &&
+         std::all_of(name.begin(), name.end(), [](unsigned char c) { return c > ' ' && c < 0x7f; });
+}
+
+std::string key_binding_key(const std::string& action) { return "key_" + action; }
 
 // One list of remembered facts and the part of each fact it stores beside
 // its level and episode: a count or a position.
@@ -187,7 +199,10 @@ void save_load::load_all() {
 }
 
 void save_load::apply_sets() {
-  if (G::PL) G::PL->apply_screen_orintation();
+  if (!G::PL) return;
+  G::PL->apply_screen_orintation();
+  G::PL->apply_full_screen();
+  G::PL->apply_key_bindings();
 }
 
 void save_load::save_bool(const std::string& Pname, bool prop) {
@@ -206,6 +221,8 @@ void save_load::save_sets() {
   auto batch = s->batch();
   for (const BoolSetting& setting : kBoolSettings) save_bool(setting.key, pl->*setting.field);
   s->set_int("hold_orientation", pl->hold_orientation);
+  for (const player::_key_binding& binding : pl->key_bindings)
+    s->set_string(key_binding_key(binding.action), binding.key);
   batch.commit();
 }
 
@@ -217,6 +234,15 @@ void save_load::load_sets() {
     if (s->has(setting.key)) pl->*setting.field = load_bool(setting.key);
   if (auto stored = stored_int("hold_orientation", 0, kLastOrientation))
     pl->hold_orientation = *stored;
+  for (player::_key_binding& binding : pl->key_bindings) {
+    const std::string key = key_binding_key(binding.action);
+    if (!s->has(key)) continue;
+    const std::string name = s->get_string(key);
+    if (plausible_key_name(name))
+      binding.key = name;
+    else
+      world().log().line("the stored " + key + " is no key name; ignored");
+  }
 }
 
 void save_load::save_skins() {

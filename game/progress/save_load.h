@@ -40,7 +40,8 @@ class save_load : public eng::Behaviour<save_load> {
   // Characters, settings and progress read into memory; keys that are
   // missing keep the values in memory. The loaded settings then take effect.
   void load_all();
-  // Applies the loaded settings that act outside the game: the orientation lock.
+  // Applies the loaded settings that act outside the game: the orientation
+  // lock, full screen and the player's keys.
   void apply_sets();
   void save_sets();
   void load_sets();

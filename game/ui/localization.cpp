@@ -109,19 +109,20 @@ void localization::update_texts() {
 
 void localization::add_text(get_string* widget) { texts.emplace_back(widget); }
 
+// The language is chosen before anything is shown, so that the first
+// screen, and every text composed for it, comes up in it: the stored
+// choice, else the device's language. The game manager, created first in
+// the main scene, has the persistence component in G::SL by now.
 void localization::on_create() {
   old_selected_lang = selected_lang;
   set_lang();
-}
-
-// At start, not at creation: the persistence component and the singletons
-// are only certain to exist once the whole scene is made.
-void localization::on_start() {
   const std::optional<int> stored = G::SL ? G::SL->load_language() : std::nullopt;
-  if (stored)
-    selected_lang = *stored;
-  else
+  if (!stored) {
     set_systemLanguage();
+  } else if (*stored >= 0 && *stored < table_count()) {
+    selected_lang = old_selected_lang = *stored;
+    set_lang();
+  }
 }
 
 void localization::on_update() {

@@ -55,7 +55,6 @@ class localization : public eng::Behaviour<localization> {
 
  protected:
   void on_create() override;
-  void on_start() override;
   void on_update() override;
 
  private:

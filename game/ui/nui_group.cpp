@@ -14,6 +14,13 @@
 
 namespace grimstep {
 
+namespace {
+
+// The player asked for less motion: panels appear and go without bouncing.
+bool motion_reduced() { return ask(signals().motion_reduced_asked); }
+
+}  // namespace
+
 void nui_group::reflect(eng::Reflector<nui_group>& r) {
   r.field("click_sound", &nui_group::click_sound)
       .field("rescale_start", &nui_group::rescale_start)
@@ -84,7 +91,10 @@ void nui_group::on_update() {
 void nui_group::grow_in() {
   if (ignor_rescale || phase >= 1 || !is_current()) return;
   phase = rescale_start ? std::clamp(phase + kRescaleSpeed * world().time().unscaled_delta, 0.f, 1.f) : 1.f;
-  if (G::GAME) scale_elements(G::GAME->curves.NUIgroup_scx.evaluate(phase), G::GAME->curves.NUIgroup_scy.evaluate(phase));
+  if (motion_reduced())
+    scale_elements(1, 1);
+  else if (G::GAME)
+    scale_elements(G::GAME->curves.NUIgroup_scx.evaluate(phase), G::GAME->curves.NUIgroup_scy.evaluate(phase));
 }
 
 void nui_group::shrink_out() {
@@ -97,7 +107,9 @@ void nui_group::shrink_out() {
     if (auto* mark = element->get_component<nui_element>()) mark->status = open;
     element->set_active(open);
   }
-  if (G::GAME)
+  if (motion_reduced())
+    scale_elements(1, 1);
+  else if (G::GAME)
     scale_elements(G::GAME->curves.NUIgroup_scx_end.evaluate(phase), G::GAME->curves.NUIgroup_scy_end.evaluate(phase));
 }
 

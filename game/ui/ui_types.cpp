@@ -13,6 +13,7 @@
 #include "game/ui/nui_group.h"
 #include "game/ui/nui_part.h"
 #include "game/ui/result_screens.h"
+#include "game/ui/settings.h"
 #include "game/ui/store_notice.h"
 
 namespace grimstep {
@@ -31,6 +32,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<level_shops>("level_shops");
   registry.add<character_select>("character_select");
   registry.add<laboratory>("laboratory");
+  registry.add<settings>("settings");
   // Not a screen family: a panel above them all.
   registry.add<store_notice>("store_notice");
 }

@@ -74,11 +74,13 @@ class LocalizationTest : public GameWorld {
     ASSERT_TRUE(eng::write_file_atomic(tables.path("lang/" + name), text));
   }
 
-  // Makes the game manager, save_load and the manager, as the main scene does.
+  // Makes the game manager, save_load and the manager in the main scene's
+  // order: the manager finds the persistence component when it is created.
   localization& make_loc(int selected = 0,
                          std::vector<std::string> tables = {"one.txt", "two.txt"}) {
     G& game = make_game();
     game.shares.SL = &make<save_load>("SL", {});
+    game.set_all();
     localization& loc = make<localization>("LOC", {}, [&](localization& l) {
       l.all = std::move(tables);
       l.selected_lang = selected;
