@@ -99,7 +99,7 @@ class player : public eng::Behaviour<player> {
 
   static void reflect(eng::Reflector<player>& r);
 
-  // W, A, S, D move and the number keys pick the items.
+  // W, A, S, D move; the items have only their number keys.
   static std::vector<_key_binding> default_key_bindings();
   // The key bound to that action, "" when none is.
   std::string bound_key(const std::string& action) const;

@@ -31,8 +31,8 @@ void player::_key_binding::reflect(eng::Reflector<_key_binding>& r) {
 }
 
 std::vector<player::_key_binding> player::default_key_bindings() {
-  return {{"move_up", "w"},  {"move_down", "s"}, {"move_left", "a"}, {"move_right", "d"},
-          {"item_1", "1"},   {"item_2", "2"},    {"item_3", "3"}};
+  return {{"move_up", "w"}, {"move_down", "s"}, {"move_left", "a"}, {"move_right", "d"},
+          {"item_1", ""},    {"item_2", ""},     {"item_3", ""}};
 }
 
 std::string player::bound_key(const std::string& action) const {

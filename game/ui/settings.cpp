@@ -1,6 +1,7 @@
 #include "game/ui/settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/input.h"
@@ -24,6 +25,13 @@ constexpr std::string_view kFixedKeys[] = {"up", "down", "left", "right", "1",  
 
 bool fixed_key(std::string_view key) {
   return std::find(std::begin(kFixedKeys), std::end(kFixedKeys), key) != std::end(kFixedKeys);
+}
+
+// A key's name as the keys screen shows it: "W", "Space", "F5"; "-" for none.
+std::string shown_key(std::string key) {
+  if (key.empty()) return "-";
+  key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  return key;
 }
 
 void show_switch(const eng::Ref<eng::Object>& on, const eng::Ref<eng::Object>& off, bool state) {
@@ -147,8 +155,7 @@ void settings::start_keys_screen() {
   const player* pl = G::PL;
   if (!pl) return;
   for (const _key_row& row : key_rows) {
-    const std::string key = pl->bound_key(row.action);
-    set_text(row.key, key.empty() ? "-" : key);
+    set_text(row.key, shown_key(pl->bound_key(row.action)));
   }
 }
 
