@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/input.h"
+#include "engine/object.h"
 #include "engine/reflect.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
@@ -32,6 +34,18 @@ std::string shown_key(std::string key) {
   if (key.empty()) return "-";
   key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
   return key;
+}
+
+// Moves a widget to the other side of its parent, mirrored about its centre line.
+void mirror_side(eng::RectTransform& widget) {
+  const float left = widget.anchor_min.x;
+  widget.anchor_min.x = 1 - widget.anchor_max.x;
+  widget.anchor_max.x = 1 - left;
+  widget.pivot.x = 1 - widget.pivot.x;
+  eng::Object& o = *widget.object();
+  eng::Vec3 at = o.local_position();
+  at.x = -at.x;
+  o.set_local_position(at);
 }
 
 void show_switch(const eng::Ref<eng::Object>& on, const eng::Ref<eng::Object>& off, bool state) {
@@ -69,6 +83,7 @@ void settings::reflect(eng::Reflector<settings>& r) {
   r.field("sets_screen", &settings::sets_screen)
       .field("controls", &settings::controls)
       .field("select_lang_screen_langs", &settings::select_lang_screen_langs)
+      .field("screen_control", &settings::screen_control)
       .field("key_rows", &settings::key_rows)
       .field("wait_key_GO", &settings::wait_key_GO)
       .method("start_sets_screen", &settings::start_sets_screen)
@@ -80,6 +95,7 @@ void settings::reflect(eng::Reflector<settings>& r) {
       .method("start_controls", &settings::start_controls)
       .method("enable_Dpad", &settings::enable_Dpad)
       .method("flip_screen_control_pos", &settings::flip_screen_control_pos)
+      .method("update_screen_control_pos", &settings::update_screen_control_pos)
       .method("update_select_lang_screen_langs", &settings::update_select_lang_screen_langs)
       .method("start_keys_screen", &settings::start_keys_screen)
       .method("select_keyboard_key", &settings::select_keyboard_key)
@@ -94,8 +110,11 @@ void settings::on_create() {
     start_sets_screen();
     start_controls();
     start_keys_screen();
+    update_screen_control_pos();
   });
 }
+
+void settings::on_start() { update_screen_control_pos(); }
 
 void settings::start_sets_screen() {
   const player* pl = G::PL;
@@ -141,6 +160,14 @@ void settings::enable_Dpad(bool enable) {
 
 void settings::flip_screen_control_pos() {
   if (G::PL) G::PL->flip_screen_control_pos();
+}
+
+void settings::update_screen_control_pos() {
+  const bool wanted = G::PL && G::PL->flip_control;
+  if (wanted == controls_mirrored_) return;
+  controls_mirrored_ = wanted;
+  for (const eng::Ref<eng::RectTransform>& widget : screen_control)
+    if (widget) mirror_side(*widget);
 }
 
 void settings::update_select_lang_screen_langs() {

@@ -15,6 +15,7 @@
 namespace eng {
 class Button;
 class Object;
+class RectTransform;
 class Text;
 template <class T>
 class Reflector;
@@ -56,6 +57,8 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
   _controls controls;
   // One button per language, each named after its table's "lang_short".
   std::vector<eng::Ref<eng::Button>> select_lang_screen_langs;
+  // The HUD's controls that change sides when the controls are mirrored.
+  std::vector<eng::Ref<eng::RectTransform>> screen_control;
   std::vector<_key_row> key_rows;
   eng::Ref<eng::Object> wait_key_GO;  // "press a key", while one is awaited
   std::string select_key;             // the action whose key is awaited
@@ -73,6 +76,8 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
   void start_controls();
   void enable_Dpad(bool enable);
   void flip_screen_control_pos();
+  // Puts the HUD's controls on the side the mirror setting asks for.
+  void update_screen_control_pos();
   // Every language button can be pressed except the one of the language in use.
   void update_select_lang_screen_langs();
   // Shows every action's key; no key is awaited.
@@ -83,6 +88,8 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
 
  protected:
   void on_create() override;
+  // The stored settings are loaded by now.
+  void on_start() override;
   void on_update() override;
 
  private:
@@ -90,6 +97,7 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
   void take_awaited_key();
 
   subscription settings_changed_;
+  bool controls_mirrored_ = false;  // the side the HUD's controls are on now
   uint64_t awaiting_since_ = 0;  // the frame in which the key was asked for
 };
 

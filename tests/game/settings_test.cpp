@@ -17,6 +17,7 @@
 #include "engine/kv_store.h"
 #include "engine/object.h"
 #include "engine/platform.h"
+#include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
@@ -136,9 +137,14 @@ TEST(ControlsScreen, TheSchemeInUseCannotBePickedAndTheMirrorToggles) {
   EXPECT_FALSE(c.Dpad->interactable);
   EXPECT_EQ(stored(run, "enable_dpad"), 1);
 
+  ASSERT_FALSE(screens().screen_control.empty());
+  const eng::RectTransform& item = *screens().screen_control[0];
+  const float item_x = item.object()->local_position().x;
   for (const bool mirrored : {true, false}) {
     screens().flip_screen_control_pos();
     EXPECT_EQ(run.pl().flip_control, mirrored);
+    EXPECT_EQ(item.anchor_min.x, mirrored ? 0 : 1) << "the item buttons change sides";
+    EXPECT_EQ(item.object()->local_position().x, mirrored ? -item_x : item_x);
     EXPECT_EQ(shown(c.flip_on), mirrored);
     EXPECT_EQ(shown(c.flip_off), !mirrored);
     EXPECT_EQ(stored(run, "flip_control"), mirrored ? 1 : 0);
