@@ -197,6 +197,20 @@ TEST(GameLanguage, AGermanDeviceGetsTheMenuInGermanOnItsFirstFrame) {
   EXPECT_EQ(world.store()->get_int("selected_lang", -1), 1) << "the device's language is stored";
 }
 
+// The very first start goes into the first level, where a new player is
+// offered the controls screen: in German on a German device.
+TEST(GameLanguage, TheVeryFirstStartOffersTheControlsInTheDevicesLanguage) {
+  eng::World world;
+  world.set_store(eng::KvStore::open(":memory:"));
+  world.app().system_language = app::system_language({"de"});
+  app::load_game(world, GRIMSTEP_DATA_DIR);
+  for (int i = 0; i < 600 && (!G::NUI || G::NUI->cur_group != "controls"); ++i) world.step(MenuRun::kFrame);
+  ASSERT_EQ(G::NUI->cur_group, "controls");
+  EXPECT_EQ(G::GAME->cur_level.name, "lvl_1");
+  EXPECT_EQ(text_of(world, "sets_controls"), "Steuerung");
+  EXPECT_EQ(text_of(world, "controls_swipe"), "Wischen");
+}
+
 TEST(GameLanguage, SpanishChosenInTheSettingsSurvivesARestart) {
   ScratchDir dir;
   const std::string path = dir.path("progress.sqlite");
