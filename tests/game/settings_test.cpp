@@ -266,6 +266,11 @@ TEST(KeysScreen, ARowTakesTheNextKeyAndTheBindingSurvivesARestart) {
     press("escape");
     EXPECT_EQ(run.pl().bound_key("item_2"), "") << "escape gives up";
     screens().select_keyboard_key("item_2");
+    run.ui().previous_group();
+    press("j");
+    EXPECT_EQ(run.pl().bound_key("item_2"), "") << "leaving the screen gives up";
+    run.ui().show_group("keys_set");
+    screens().select_keyboard_key("item_2");
     press("k");
     EXPECT_EQ(run.world.store()->get_string("key_item_2"), "k");
   }
