@@ -32,7 +32,7 @@ void player::_key_binding::reflect(eng::Reflector<_key_binding>& r) {
 
 std::vector<player::_key_binding> player::default_key_bindings() {
   return {{"move_up", "w"}, {"move_down", "s"}, {"move_left", "a"}, {"move_right", "d"},
-          {"item_1", ""},    {"item_2", ""},     {"item_3", ""}};
+          {"item_1", ""},   {"item_2", ""},     {"item_3", ""}};
 }
 
 std::string player::bound_key(const std::string& action) const {
@@ -84,7 +84,8 @@ void player::apply_screen_orintation() {
   screen.auto_rotate = true;
   screen.rotate_to_landscape = hold_orientation != 2;
   screen.rotate_to_portrait = hold_orientation != 1;
-  const eng::Orientation locked = hold_orientation == 1 ? eng::Orientation::Landscape : eng::Orientation::Portrait;
+  const eng::Orientation locked =
+      hold_orientation == 1 ? eng::Orientation::Landscape : eng::Orientation::Portrait;
   if (hold_orientation > 0 && screen.orientation() != locked) screen.requested = locked;
 }
 

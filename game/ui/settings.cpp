@@ -22,7 +22,7 @@ namespace {
 // Keys that keep their own meaning whatever the player binds: the arrows and
 // the number keys move and pick items, the others open screens, restart or
 // switch full screen.
-constexpr std::string_view kFixedKeys[] = {"up", "down", "left", "right", "1",   "2",      "3",
+constexpr std::string_view kFixedKeys[] = {"up", "down", "left", "right",  "1",   "2",     "3",
                                            "r",  "q",    "f11",  "return", "tab", "escape"};
 
 bool fixed_key(std::string_view key) {

@@ -98,7 +98,7 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
 
   subscription settings_changed_;
   bool controls_mirrored_ = false;  // the side the HUD's controls are on now
-  uint64_t awaiting_since_ = 0;  // the frame in which the key was asked for
+  uint64_t awaiting_since_ = 0;     // the frame in which the key was asked for
 };
 
 }  // namespace grimstep

@@ -3,6 +3,8 @@
 // mirror choices; the language buttons; the first start in the device's
 // language and a chosen language across a restart; the player's own keys.
 
+#include "game/ui/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +28,6 @@
 #include "game/ui/get_string.h"
 #include "game/ui/localization.h"
 #include "game/ui/nui.h"
-#include "game/ui/settings.h"
 #include "menu_world.h"
 
 namespace grimstep {
@@ -61,12 +62,16 @@ struct SwitchCase {
 TEST(SettingsScreen, EverySwitchTogglesShowsItsStateAndStoresIt) {
   using S = settings::_sets_screen;
   const SwitchCase cases[] = {
-      {"sound", &settings::switch_sound, &player::enable_sound, "enable_sound", &S::sound_on, &S::sound_off},
-      {"music", &settings::switch_music, &player::enable_music, "enable_music", &S::music_on, &S::music_off},
-      {"shake", &settings::switch_shake, &player::enable_shake, "enable_shake", &S::shake_on, &S::shake_off},
-      {"motion", &settings::switch_motion, &player::reduce_motion, "reduce_motion", &S::motion_on, &S::motion_off},
-      {"full screen", &settings::switch_full_screen, &player::full_screen, "full_screen", &S::full_screen_on,
-       &S::full_screen_off},
+      {"sound", &settings::switch_sound, &player::enable_sound, "enable_sound", &S::sound_on,
+       &S::sound_off},
+      {"music", &settings::switch_music, &player::enable_music, "enable_music", &S::music_on,
+       &S::music_off},
+      {"shake", &settings::switch_shake, &player::enable_shake, "enable_shake", &S::shake_on,
+       &S::shake_off},
+      {"motion", &settings::switch_motion, &player::reduce_motion, "reduce_motion", &S::motion_on,
+       &S::motion_off},
+      {"full screen", &settings::switch_full_screen, &player::full_screen, "full_screen",
+       &S::full_screen_on, &S::full_screen_off},
   };
   MenuRun run;
   run.ui().show_group("sets_screen");
@@ -114,7 +119,8 @@ TEST(ComfortOptions, ShakeSquashAndBounceStayStillWhenAsked) {
     run.ui().show_group("pause");
     run.step(3);
     const eng::Vec3 squash = body.object()->child(0)->local_scale();
-    const eng::Vec3 panel = run.ui().nui_groups_root->find_child("pause")->find_child("pause_panel")->local_scale();
+    const eng::Vec3 panel =
+        run.ui().nui_groups_root->find_child("pause")->find_child("pause_panel")->local_scale();
     EXPECT_EQ(camera.local_position() != camera_at, !calm) << "shaken, calm " << calm;
     EXPECT_EQ(squash != eng::Vec3(1, 1, 1), !calm) << "squashed, calm " << calm;
     EXPECT_EQ(panel.x != 1, !calm) << "bouncing, calm " << calm;
@@ -204,7 +210,8 @@ TEST(GameLanguage, TheVeryFirstStartOffersTheControlsInTheDevicesLanguage) {
   world.set_store(eng::KvStore::open(":memory:"));
   world.app().system_language = app::system_language({"de"});
   app::load_game(world, GRIMSTEP_DATA_DIR);
-  for (int i = 0; i < 600 && (!G::NUI || G::NUI->cur_group != "controls"); ++i) world.step(MenuRun::kFrame);
+  for (int i = 0; i < 600 && (!G::NUI || G::NUI->cur_group != "controls"); ++i)
+    world.step(MenuRun::kFrame);
   ASSERT_EQ(G::NUI->cur_group, "controls");
   EXPECT_EQ(G::GAME->cur_level.name, "lvl_1");
   EXPECT_EQ(text_of(world, "sets_controls"), "Steuerung");

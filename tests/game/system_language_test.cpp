@@ -1,5 +1,7 @@
 // The device's language from the system's locales.
 
+#include "app/system_language.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,18 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "app/system_language.h"
-
 namespace app {
 namespace {
 
 TEST(SystemLanguage, ALocaleNamesItsLanguage) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"de_DE.UTF-8", "German"}, {"es-MX", "Spanish"}, {"en", "English"}, {"fr_FR@euro", "French"},
-      {"PT_br", "Portuguese"},  {"C", ""},            {"POSIX", ""},    {"C.UTF-8", ""},
-      {"", ""},                 {"xx_YY", ""},
+      {"de_DE.UTF-8", "German"},
+      {"es-MX", "Spanish"},
+      {"en", "English"},
+      {"fr_FR@euro", "French"},
+      {"PT_br", "Portuguese"},
+      {"C", ""},
+      {"POSIX", ""},
+      {"C.UTF-8", ""},
+      {"", ""},
+      {"xx_YY", ""},
   };
-  for (const auto& [locale, language] : cases) EXPECT_EQ(language_of_locale(locale), language) << locale;
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(language_of_locale(locale), language) << locale;
 }
 
 TEST(SystemLanguage, TheFirstLocaleWithALanguageWinsElseEnglish) {
