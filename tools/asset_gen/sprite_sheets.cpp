@@ -8,6 +8,7 @@
 #include "tools/asset_gen/draw_items.h"
 #include "tools/asset_gen/draw_marks.h"
 #include "tools/asset_gen/draw_menu_art.h"
+#include "tools/asset_gen/draw_parachute.h"
 #include "tools/asset_gen/draw_people.h"
 #include "tools/asset_gen/draw_props.h"
 #include "tools/asset_gen/draw_rope.h"
@@ -156,6 +157,9 @@ std::vector<SheetInfo> make_sheets() {
        draw_confetti_particle},
       {"fx_scorch", 1, 4, 64, 64, kStainShapes, draw_scorch_stain},
       {"fx_splat", 1, 4, 64, 64, kStainShapes, draw_goo_stain},
+      {"parachute", 1, 1, 96, 72, "a striped canopy, its cords meeting at the bottom middle",
+       draw_parachute_tile},
+      {"wind", 1, 1, 32, 128, "light streaks rushing past, seamless top to bottom", draw_wind_tile},
       {"celebration_glow", 1, 1, 256, 256, "rays around a bright middle", draw_celebration_glow},
   };
   return sheets;
