@@ -5,6 +5,7 @@
 #include "tools/asset_gen/draw_aims.h"
 #include "tools/asset_gen/draw_effects.h"
 #include "tools/asset_gen/draw_enemies.h"
+#include "tools/asset_gen/draw_hud_art.h"
 #include "tools/asset_gen/draw_items.h"
 #include "tools/asset_gen/draw_marks.h"
 #include "tools/asset_gen/draw_menu_art.h"
@@ -157,6 +158,9 @@ std::vector<SheetInfo> make_sheets() {
        draw_confetti_particle},
       {"fx_scorch", 1, 4, 64, 64, kStainShapes, draw_scorch_stain},
       {"fx_splat", 1, 4, 64, 64, kStainShapes, draw_goo_stain},
+      single("slot_frame", "light frame with studs around the chosen item button", draw_slot_frame_tile),
+      {"power_badge", 1, 1, 40, 40, "magenta burst with a plain middle for the power-up count",
+       draw_power_badge_tile},
       {"parachute", 1, 1, 96, 72, "a striped canopy, its cords meeting at the bottom middle",
        draw_parachute_tile},
       {"wind", 1, 1, 32, 128, "light streaks rushing past, seamless top to bottom", draw_wind_tile},
