@@ -52,7 +52,8 @@ class ParticleEmitter : public Behaviour<ParticleEmitter> {
   // The share of a life spent in the start colour before the blend to the
   // end colour begins: a flame stays bright, then burns out.
   float fade_start = 0;
-  // Lies flat on the floor under everything standing (stains, scorches).
+  // Lies flat on the floor, at height 0 under where it flies, beneath
+  // everything standing (stains, scorches).
   bool ground = false;
   // Drawn above the screens, for celebrations that happen on a panel.
   bool overlay = false;

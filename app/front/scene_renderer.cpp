@@ -145,9 +145,10 @@ void SceneRenderer::draw_particle(const eng::ParticleEmitter& e, const eng::Part
   const float ppu = camera.pixels_per_unit();
   SDL_FRect dst;
   if (e.ground) {
-    // Lies on the floor, foreshortened like the board.
-    const eng::Vec2 a = camera.world_to_screen({p.position.x - half, p.position.y, p.position.z + half});
-    const eng::Vec2 b = camera.world_to_screen({p.position.x + half, p.position.y, p.position.z - half});
+    // Lies on the floor (whatever height it was sent from), foreshortened
+    // like the board.
+    const eng::Vec2 a = camera.world_to_screen({p.position.x - half, 0, p.position.z + half});
+    const eng::Vec2 b = camera.world_to_screen({p.position.x + half, 0, p.position.z - half});
     dst = {a.x, a.y, b.x - a.x, b.y - a.y};
   } else {
     dst = {0, 0, 2 * half * ppu, 2 * half * ppu};

@@ -208,6 +208,36 @@ void draw_chip_particle(Canvas& tile, int frame) { paint_chip(tile, cell_of(fram
 
 void draw_confetti_particle(Canvas& tile, int frame) { paint_confetti(tile, cell_of(frame)); }
 
+void draw_sign_particle(Canvas& tile, int frame, Sign sign) {
+  Canvas art(tile.width(), tile.height());
+  switch (sign) {
+    case Sign::alarm:
+      glyph_exclamation(art, {6, 3}, 20, 5.5f, kTakesColour);
+      break;
+    case Sign::question:
+      glyph_question(art, {6, 3}, 20, 4.5f, kTakesColour);
+      break;
+    case Sign::heart:
+      art.ellipse(11.5f, 12, 6, 6, kTakesColour);
+      art.ellipse(20.5f, 12, 6, 6, kTakesColour);
+      art.polygon({{5.5f, 14}, {26.5f, 14}, {16, 27}}, kTakesColour);
+      art.ellipse(10, 10, 2, 1.6f, kHighlight, Shade::flat);
+      break;
+    case Sign::sleep:
+      glyph_z(art, {4, 12}, 12, 3, kTakesColour);
+      glyph_z(art, {17, 4}, 9, 2.5f, kTakesColour);
+      break;
+    case Sign::plus:
+      glyph_plus(art, {5, 5}, 22, 7, hex(0x3ad060));
+      art.rect(14, 7, 16, 14, hex(0xb0ffc0));
+      break;
+  }
+  art.outline(0.3f);
+  // Pops up: small, too big, then settles.
+  const float scale[kFrames] = {0.6f, 1.15f, 0.95f, 1};
+  tile.draw(art.transformed(0, scale[frame % kFrames], scale[frame % kFrames], {16, 16}));
+}
+
 void draw_scorch_stain(Canvas& tile, int shape) {
   SeededRandom random = random_for("fx_scorch", shape);
   const Point mid{32 + random.signed_unit() * 2, 32 + random.signed_unit() * 2};

@@ -30,6 +30,10 @@ void draw_confetti_particle(Canvas& tile, int frame);
 void draw_scorch_stain(Canvas& tile, int shape);
 // A splash of goo on the floor, one of four shapes.
 void draw_goo_stain(Canvas& tile, int shape);
+// The signs that rise over a head or a pick-up; each pops up over the four
+// frames, small, too big, then settles.
+enum class Sign { alarm, question, heart, sleep, plus };
+void draw_sign_particle(Canvas& tile, int frame, Sign sign);
 // The rays behind a new character, shown over the whole screen.
 void draw_celebration_glow(Canvas& tile, int frame);
 

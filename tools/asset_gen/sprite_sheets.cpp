@@ -29,6 +29,7 @@ constexpr std::string_view kEnemyFrames =
 constexpr std::string_view kFireFrames =
     "columns: white-hot, fireball, breaking flames, smoke; two rows of lumps";
 constexpr std::string_view kFadingFrames = "columns: thick to thin; two rows of lumps";
+constexpr std::string_view kSignFrames = "columns: popping up small, too big, settling, settled";
 constexpr std::string_view kStainShapes = "rows: four shapes, one frame each";
 constexpr std::string_view kVariantFrames = "look variant by side neighbours (kNeighbourVariant)";
 
@@ -48,6 +49,10 @@ void prop_tile(Canvas& c, int) {
 template <Mark mark>
 void mark_tile(Canvas& c, int) {
   draw_mark_tile(c, mark);
+}
+template <Sign sign>
+void sign_tile(Canvas& c, int frame) {
+  draw_sign_particle(c, frame, sign);
 }
 template <Aim aim>
 void aim_tile(Canvas& c, int) {
@@ -156,6 +161,11 @@ std::vector<SheetInfo> make_sheets() {
       {"fx_chip", 4, 2, 16, 16, "columns: turned by 45 degrees each; rows: splinter, stone", draw_chip_particle},
       {"fx_confetti", 4, 4, 16, 16, "columns: a scrap turning over; rows: yellow, red, green, blue",
        draw_confetti_particle},
+      {"fx_alarm", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::alarm>},
+      {"fx_question", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::question>},
+      {"fx_heart", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::heart>},
+      {"fx_sleep", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::sleep>},
+      {"fx_plus", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::plus>},
       {"fx_scorch", 1, 4, 64, 64, kStainShapes, draw_scorch_stain},
       {"fx_splat", 1, 4, 64, 64, kStainShapes, draw_goo_stain},
       single("slot_frame", "light frame with studs around the chosen item button", draw_slot_frame_tile),
