@@ -212,7 +212,8 @@ void draw_sign_particle(Canvas& tile, int frame, Sign sign) {
   Canvas art(tile.width(), tile.height());
   switch (sign) {
     case Sign::alarm:
-      glyph_exclamation(art, {6, 3}, 20, 5.5f, kTakesColour);
+      art.line({16, 5}, {16, 17}, 5.5f, kTakesColour);
+      art.ellipse(16, 25, 3.2f, 3.2f, kTakesColour, Shade::flat);
       break;
     case Sign::question:
       glyph_question(art, {6, 3}, 20, 4.5f, kTakesColour);
