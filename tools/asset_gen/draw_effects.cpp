@@ -79,7 +79,6 @@ void paint_fire(Canvas& art, Cell cell) {
     default:
       lumps(art, random, {16, 15}, 12, 6, hex(0x4a4448, 0.9f), 0.7f);
       lumps(art, random, {15, 13}, 7, 3, hex(0x6a6468, 0.9f));
-      art.ellipse(18, 18, 2, 2, hex(0xe0501c, 0.9f), Shade::flat);
       art.outline(0.6f);
       break;
   }
