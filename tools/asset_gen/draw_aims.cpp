@@ -9,8 +9,8 @@ namespace {
 const Colour kRim = hex(0x1e1e22);
 const Colour kGlow = hex(0xfff8e8);
 
-// The marker's strokes, drawn by `strokes` in colour c, rimmed first in
-// white and then in near-black, over a see-through wash of the colour.
+// The marker's strokes, drawn by `strokes` in colour c, rimmed in near-black
+// inside a wider light rim, over a see-through wash of the colour.
 template <class Strokes>
 void marker(Canvas& tile, Colour c, float wash, Strokes&& strokes) {
   Canvas art(tile.width(), tile.height());
@@ -26,8 +26,8 @@ void marker(Canvas& tile, Colour c, float wash, Strokes&& strokes) {
         rimmed.draw(shifted);
       }
   };
-  rim(8, kRim);
-  rim(1, kGlow);
+  rim(8, kGlow);
+  rim(2, kRim);
   rimmed.draw(art);
   tile.rounded_rect(5, 5, 59, 59, 6, with_alpha(c, wash));
   tile.draw(rimmed);
@@ -47,7 +47,7 @@ void corners(Canvas& c, Colour colour) {
 void draw_aim_tile(Canvas& tile, Aim aim) {
   switch (aim) {
     case Aim::shotgun:
-      marker(tile, hex(0xff3a2a), 0.3f, [](Canvas& c, Colour red) {
+      marker(tile, hex(0xff3a2a), 0.5f, [](Canvas& c, Colour red) {
         corners(c, red);
         c.ring(32, 32, 11, 11, 3.5f, red);
         c.rect(30, 17, 34, 26, red);
@@ -57,14 +57,14 @@ void draw_aim_tile(Canvas& tile, Aim aim) {
       });
       break;
     case Aim::grenade:
-      marker(tile, hex(0xffa21c), 0.3f, [](Canvas& c, Colour orange) {
+      marker(tile, hex(0xffa21c), 0.5f, [](Canvas& c, Colour orange) {
         c.ring(32, 32, 25, 25, 4, orange);
         c.ring(32, 32, 13, 13, 3.5f, orange);
         c.ellipse(32, 32, 4, 4, orange, Shade::flat);
       });
       break;
     case Aim::jetpack:
-      marker(tile, hex(0x38d8ff), 0.3f, [](Canvas& c, Colour cyan) {
+      marker(tile, hex(0x38d8ff), 0.5f, [](Canvas& c, Colour cyan) {
         c.ring(32, 32, 11, 11, 3.5f, cyan);
         for (int i = 0; i < 4; ++i) {
           const float a = i * 90.f;
@@ -74,7 +74,7 @@ void draw_aim_tile(Canvas& tile, Aim aim) {
       });
       break;
     case Aim::enemy:
-      marker(tile, hex(0xe0202c), 0.35f, [](Canvas& c, Colour red) {
+      marker(tile, hex(0xe0202c), 0.5f, [](Canvas& c, Colour red) {
         c.clip(8, 8, 56, 56);
         for (float x = -56; x < 64; x += 14) c.line({x, 64}, {x + 64, 0}, 3.5f, red);
         c.unclip();

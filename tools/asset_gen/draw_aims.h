@@ -1,7 +1,7 @@
 #pragma once
 // The aim markers lying on the cells an item or an enemy can strike. They
 // are shown see-through over every floor colour, so each stroke has a dark
-// rim inside a light one: the dark side reads on sand, the light on night.
+// rim inside a light one: the dark rim reads on sand, the light one at night.
 
 #include "tools/asset_gen/canvas.h"
 
