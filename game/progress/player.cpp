@@ -100,6 +100,7 @@ void player::reflect(eng::Reflector<player>& r) {
       .field("saved_npc", &player::saved_npc)
       .field("saved_npc_count", &player::saved_npc_count)
       .field("daily_ability_info_open", &player::daily_ability_info_open)
+      .field("power_up_hint_seen", &player::power_up_hint_seen)
       .field("_FirstDailyDate", &player::first_daily_date)
       .method("set_checkpoint", &player::set_checkpoint)
       .method("add_checkpoint", &player::add_checkpoint)

@@ -92,6 +92,10 @@ std::vector<subscription> subscribe_to_game(nui& ui) {
   out.push_back(s.back_to_shop_asked.subscribe([&ui, answering] {
     if (answering()) back_to_shop(ui);
   }));
+  out.push_back(s.item_changed.subscribe([answering] {
+    if (!answering()) return;
+    if (hud* screen = hud::instance()) screen->show_item_slots();
+  }));
   return out;
 }
 

@@ -152,6 +152,50 @@ TEST_F(HudTest, OneLifeIconPerPossibleLifeBlackForLivesLost) {
   }
 }
 
+// The first power-up badge the player ever sees comes with a line saying
+// what it counts, for a few seconds; the store remembers that it was said.
+TEST_F(HudTest, ThePowerUpHintShowsOnceWithTheFirstBadgeAndIsRemembered) {
+  eng::Object& hint = widget("game_level", {"hud", "power_up_hint"});
+  EXPECT_FALSE(hint.active_self());
+  EXPECT_FALSE(pl().power_up_hint_seen);
+  hero& h = *G::GAME->cur_level.heroS;
+  const auto pick_up_power = [&] {
+    h.items[0].modifer = "shotgun_powerUP";
+    h.set_item_modifer_count(hero_item::shotgun, 2);
+  };
+
+  pick_up_power();
+  EXPECT_TRUE(hint.active_self());
+  EXPECT_TRUE(pl().power_up_hint_seen);
+  EXPECT_EQ(world.store()->get_int("power_up_hint_seen"), 1);
+  step(static_cast<int>(hud::kPowerUpHintSeconds * 60) + 2);
+  EXPECT_FALSE(hint.active_self());
+
+  // Spent, then taken again, in this level and the next: never again.
+  h.set_item_modifer_count(hero_item::shotgun, 0);
+  pick_up_power();
+  EXPECT_FALSE(hint.active_self());
+  G::GAME->load_level("lvl_2");
+  for (int i = 0; i < 400 && !(playing() && G::GAME->cur_level.name == "lvl_2"); ++i) step();
+  ASSERT_EQ(G::GAME->cur_level.name, "lvl_2");
+  hero& next = *G::GAME->cur_level.heroS;
+  next.items[0].modifer = "shotgun_powerUP";
+  next.set_item_modifer_count(hero_item::shotgun, 2);
+  EXPECT_FALSE(hint.active_self());
+}
+
+// A spent item's button shows its picture as a dim shadow; stocked, it is whole.
+TEST_F(HudTest, ASpentItemShowsItsPictureDimmed) {
+  hero& h = *G::GAME->cur_level.heroS;
+  const eng::Image& picture =
+      *widget("game_level", {"hud", "it_shotgun", "it_shotgun_icon"}).get_component<eng::Image>();
+  h.set_item_count(hero_item::shotgun, 0);
+  const float spent = picture.colour.a;
+  h.set_item_count(hero_item::shotgun, 1);
+  EXPECT_LT(spent, 0.5f);
+  EXPECT_EQ(picture.colour.a, 1);
+}
+
 TEST_F(HudTest, WithEveryCharacterOwnedTheFinishScreenOffersNone) {
   own_all_characters_but(-1);
   finish_past_the_first_levels();
