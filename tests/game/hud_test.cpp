@@ -168,12 +168,13 @@ TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfar
   own_all_characters_but(missing);
   finish_past_the_first_levels();
   ui().show_group("fin_level_screen");
+  step();  // laid out
   ASSERT_TRUE(results().FS_get_char->active_self());
   EXPECT_FALSE(results().FS_statistic_middle->active_self());
   EXPECT_EQ(results().FS_npc->object()->name(), std::to_string(missing));
   EXPECT_EQ(fin_fanfares(), 1);
 
-  tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "FS_get_char", "fs_offer_btn"}));
+  tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_column", "FS_get_char", "fs_offer_btn"}));
   EXPECT_EQ(ui().cur_group, "select_hero");
   EXPECT_EQ(character_select::instance()->cur_shown, missing);
 
@@ -181,6 +182,50 @@ TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfar
   ui().show_group("fin_level_screen");
   EXPECT_FALSE(results().FS_get_char->active_self());
   EXPECT_EQ(fin_fanfares(), 0);
+}
+
+// Through the offer to the character select and back, by tapping the
+// buttons: its X, or "Choose" on an owned character, leads back to the
+// finish screen, and "Next level" there plays the next level.
+TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
+  struct Case {
+    const char* way_back;
+    std::initializer_list<const char*> path;
+  };
+  const Case cases[] = {
+      {"X", {"select_hero_panel", "back"}},
+      {"Choose", {"select_hero_panel", "choose"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way_back);
+    own_all_characters_but(2);
+    finish_past_the_first_levels();
+    G::GAME->fin_level();
+    ASSERT_EQ(ui().cur_group, "fin_level_screen");
+    step(30);  // grown in and laid out
+    const eng::Vec2 next_at =
+        widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_buttons", "fs_next"})
+            .get_component<eng::RectTransform>()
+            ->screen_rect()
+            .center();
+    tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_column", "FS_get_char", "fs_offer_btn"}));
+    ASSERT_EQ(ui().cur_group, "select_hero");
+    if (std::string(c.way_back) == "Choose")
+      tap(widget("select_hero", {"select_hero_panel", "next"}));  // on to an owned character
+    tap(widget("select_hero", c.path));
+    ASSERT_EQ(ui().cur_group, "fin_level_screen");
+    step(30);
+    EXPECT_FALSE(results().FS_get_char->active_self());  // no second offer
+    eng::Object& next = widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_buttons", "fs_next"});
+    EXPECT_EQ(next.get_component<eng::RectTransform>()->screen_rect().center(), next_at);
+    tap(next);
+    for (int i = 0; i < 400 && !(playing() && G::GAME->cur_level.name == "lvl_2"); ++i) step();
+    EXPECT_EQ(G::GAME->cur_level.name, "lvl_2");
+    EXPECT_EQ(ui().cur_group, "game_level");
+    G::GAME->load_level("lvl_1");
+    for (int i = 0; i < 400 && !(playing() && G::GAME->cur_level.name == "lvl_1"); ++i) step();
+    ASSERT_TRUE(playing());
+  }
 }
 
 TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {

@@ -14,7 +14,9 @@
 #include "game/core/G.h"
 #include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
 #include "game/ui/nui.h"
+#include "game/ui/localization.h"
 #include "menu_world.h"
 
 namespace grimstep {
@@ -257,7 +259,9 @@ TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   EXPECT_TRUE(run.game().CHARS[1].opened);
   EXPECT_EQ(run.pl().cur_hero, 1);
   EXPECT_EQ(G::decod(run.pl().coins), 0);
-  EXPECT_TRUE(shown(run.shop().purchased));
+  // Bought and in use: it shows as the chosen one, with no "Choose" to press.
+  EXPECT_TRUE(shown(run.shop().chosen));
+  EXPECT_FALSE(shown(run.shop().purchased));
   EXPECT_EQ(run.ui().cur_group, "select_hero");
 
   MenuRun again(eng::KvStore::open(path));
@@ -267,7 +271,7 @@ TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   EXPECT_EQ(again.menu().hero_skin->sprite, again.game().CHARS[1].skin);
   again.ui().show_group("select_hero");
   EXPECT_EQ(again.shop().cur_shown, 1);
-  EXPECT_TRUE(shown(again.shop().purchased));
+  EXPECT_TRUE(shown(again.shop().chosen));
 }
 
 TEST_F(CharacterSelect, TooFewCoinsOpenTheCoinScreenAndSpendNothing) {
@@ -279,6 +283,10 @@ TEST_F(CharacterSelect, TooFewCoinsOpenTheCoinScreenAndSpendNothing) {
   EXPECT_EQ(run.pl().cur_hero, 0);
   EXPECT_EQ(G::decod(run.pl().coins), cost - 1);
   EXPECT_EQ(run.shop().coin_screen_coin_count->text, std::to_string(cost - 1));
+  // It says what the character costs.
+  const eng::Text& needed = *run.shop().coin_screen_needed;
+  EXPECT_TRUE(needed.object()->parent()->active_self());
+  EXPECT_EQ(needed.text, G::LOC->find_string("coins_needed") + " " + std::to_string(cost));
   EXPECT_FALSE(run.world.store()->get_int(run.game().CHARS[2].name));
 
   // Back from the coin screen the carousel still shows that character.
