@@ -135,9 +135,10 @@ void character_select::repaint_select_hero() {
   int place = 1;
   for (int i = 0; i < cur_shown; ++i)
     place += G::GAME->CHARS[static_cast<size_t>(i)].enable_in_store ? 1 : 0;
-  // Our texts have no size markup: the place stands on a line of its own.
-  set_text(hero_name, std::to_string(place) + "/" + std::to_string(G::GAME->real_CHARS_Length) +
-                          "\n" + localized(lower(c->name)));
+  // The place in small letters on a line of its own, the name below it.
+  set_text(hero_name, "<size=17>" + std::to_string(place) + "/" +
+                          std::to_string(G::GAME->real_CHARS_Length) + "</size>\n" +
+                          localized(lower(c->name)));
   if (HERO) HERO->set_sprite(c->skin);
   show_first(i_life, c->max_health);
   show_first(i_gun, c->max_shotgun);
