@@ -29,8 +29,6 @@ constexpr float kFixedFrameTime = 1.0f / 60.0f;
 // Without a window there is nothing to close the game, so a headless run
 // without --frames stops after this many frames (one minute of play).
 constexpr long kDefaultHeadlessFrames = 3600;
-constexpr int kScreenshotWidth = 1280;
-constexpr int kScreenshotHeight = 720;
 
 // The front end draws the floor, grid lines and borders where the game's
 // grid lies: from cell (0, 0), as wide and deep as the grid.
@@ -42,8 +40,9 @@ void show_board_to_front_end() {
   });
 }
 
-bool write_screenshot(eng::World& world, const std::string& path) {
-  if (front::save_screenshot(world, path, kScreenshotWidth, kScreenshotHeight)) return true;
+bool write_screenshot(eng::World& world, const app::Options& options) {
+  const std::string& path = options.screenshot;
+  if (front::save_screenshot(world, path, options.screenshot_width, options.screenshot_height)) return true;
   std::fprintf(stderr, "grimstep: cannot write the screenshot %s\n", path.c_str());
   return false;
 }
@@ -75,7 +74,7 @@ int run(const app::Options& options) {
   if (!options.headless && options.screenshot.empty()) return run_in_window(world, options);
   const long frames = options.frames.value_or(kDefaultHeadlessFrames);
   for (long f = 0; f < frames && !world.app().quit_requested; ++f) world.step(kFixedFrameTime);
-  if (!options.screenshot.empty() && !write_screenshot(world, options.screenshot)) return 1;
+  if (!options.screenshot.empty() && !write_screenshot(world, options)) return 1;
   return 0;
 }
 
@@ -83,7 +82,7 @@ int run(const app::Options& options) {
 int play(const app::Options& options) {
   bool shot_ok = true;
   const std::string dump = app::run_headless_play(options, [&](eng::World& world) {
-    if (!options.screenshot.empty()) shot_ok = write_screenshot(world, options.screenshot);
+    if (!options.screenshot.empty()) shot_ok = write_screenshot(world, options);
   });
   if (!shot_ok) return 1;
   if (options.dump_state.empty()) {

@@ -11,6 +11,17 @@ bool parse_count(const std::string& text, long& out) {
   return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+// "WxH", both whole numbers above 0.
+bool parse_size(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto whole = [](const std::string& part, int& out) {
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+    return ec == std::errc() && end == part.data() + part.size() && out > 0;
+  };
+  return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
 bool parse_seed(const std::string& text, int64_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -62,6 +73,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!value(o.trace)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!parse_size(v, o.screenshot_width, o.screenshot_height)) {
+        error = "--size needs a width and a height, as 800x600, got '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       int64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -104,7 +121,7 @@ constexpr const char* kUsage =
     "                [--test-content DIR]\n"
     "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
     "                [--frames N] [--test-content DIR]\n"
-    "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N]\n"
+    "       grimstep --screenshot FILE [--size WxH] [--level NAME] [--input FILE] [--seed N] [--frames N]\n"
     "       grimstep --help | --version\n";
 
 constexpr const char* kOptions =
@@ -121,6 +138,7 @@ constexpr const char* kOptions =
     "  --test-content DIR also load scenes and levels from DIR (the tests' own boards)\n"
     "  --seed N           in a headless play: seed the game's random generator with N (default 0)\n"
     "  --screenshot FILE  render the last frame offscreen into the PNG FILE\n"
+    "  --size WxH         the screenshot's size in pixels (default 1280x720)\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n";
 }  // namespace

@@ -24,8 +24,11 @@ struct Options {
   std::string dump_state;
   std::string trace;  // where the play's trace of events and sounds goes; empty: none
   std::optional<int64_t> seed;  // none: 0
-  // Render the last frame offscreen into this PNG instead of opening a window.
+  // Render the last frame offscreen into this PNG instead of opening a window,
+  // at this size in pixels.
   std::string screenshot;
+  int screenshot_width = 1280;
+  int screenshot_height = 720;
 
   bool plays_level() const { return !level.empty(); }
   // A headless play: a level, or a script played from the game's own start.
