@@ -228,6 +228,19 @@ TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
   }
 }
 
+// After the last level there is to play, the finish screen says more
+// levels come soon where "Next level" stands, instead of a button that
+// would quietly lead back to the main menu.
+TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
+  for (const auto& [level, has_next] : {std::pair{"lvl_7", true}, std::pair{"lvl_8", false}}) {
+    G::GAME->cur_level.name = level;
+    ui().show_group("game_level");
+    ui().show_group("fin_level_screen");
+    EXPECT_EQ(results().FS_next->active_self(), has_next) << level;
+    EXPECT_EQ(results().FS_no_next->active_self(), !has_next) << level;
+  }
+}
+
 TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {
   own_all_characters_but(1);
   finish_past_the_first_levels();

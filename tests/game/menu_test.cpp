@@ -15,8 +15,9 @@
 #include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
-#include "game/ui/nui.h"
+#include "game/ui/get_string.h"
 #include "game/ui/localization.h"
+#include "game/ui/nui.h"
 #include "menu_world.h"
 
 namespace grimstep {
@@ -187,6 +188,11 @@ TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   EXPECT_TRUE(shown(run.lab().screen_LVLblock));
   EXPECT_EQ(run.lab().lvl_block_count->text, "0/2");
   EXPECT_EQ(run.lab().lvl_block_lable->text, "lvl 6 Blocked");
+  // After its flip the panel says that survivors are wanted, not that every level is open.
+  const eng::Text& other_panel = *run.lab().no_targets_text->object()->get_component<eng::Text>();
+  run.step(6 * 60);
+  EXPECT_TRUE(shown(run.lab().screen_no_targets));
+  EXPECT_EQ(other_panel.text, G::LOC->find_string("lab_rescue_more"));
 
   run.win("lvl_5", 1);  // one survivor is not enough
   run.open_menu();
@@ -221,6 +227,8 @@ TEST_F(LevelSelect, TheLaboratoryShowsAtMostFortyFiguresAndFlipsOnlyWithABlock) 
   run.lab().start_laboratory();
   EXPECT_EQ(figures_shown(), 40);
   EXPECT_TRUE(shown(run.lab().screen_no_targets));
+  EXPECT_EQ(run.lab().no_targets_text->object()->get_component<eng::Text>()->text,
+            G::LOC->find_string("lab_no_targets"));
   run.step(6 * 60);
   EXPECT_TRUE(shown(run.lab().screen_no_targets));
   EXPECT_FLOAT_EQ(run.lab().root->local_scale().y, 1);
