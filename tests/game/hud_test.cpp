@@ -208,7 +208,10 @@ TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
             .get_component<eng::RectTransform>()
             ->screen_rect()
             .center();
-    tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_column", "FS_get_char", "fs_offer_btn"}));
+    eng::Object& offer = widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_column", "FS_get_char", "fs_offer_btn"});
+    const eng::Rect offer_at = offer.get_component<eng::RectTransform>()->screen_rect();
+    EXPECT_FALSE(offer_at.contains(next_at)) << "a tap on Next level must not meet the offer";
+    tap(offer);
     ASSERT_EQ(ui().cur_group, "select_hero");
     if (std::string(c.way_back) == "Choose")
       tap(widget("select_hero", {"select_hero_panel", "next"}));  // on to an owned character
@@ -239,6 +242,16 @@ TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
     EXPECT_EQ(results().FS_next->active_self(), has_next) << level;
     EXPECT_EQ(results().FS_no_next->active_self(), !has_next) << level;
   }
+}
+
+TEST_F(HudTest, TheRatingRequestLeadsOnToTheFinishScreen) {
+  G::GAME->levels_group[0].rate_ask[0] = true;
+  G::GAME->fin_level();
+  ASSERT_EQ(ui().cur_group, "rate_game_1");
+  step(30);
+  tap(widget("rate_game_1", {"rate_game_1_panel", "rate_game_1_button"}));
+  EXPECT_EQ(ui().cur_group, "fin_level_screen");
+  EXPECT_EQ(results().fin_screen_lvl_name->text, "LVL 1 complete");
 }
 
 TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {
