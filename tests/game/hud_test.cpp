@@ -195,6 +195,7 @@ TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
   const Case cases[] = {
       {"X", {"select_hero_panel", "back"}},
       {"Choose", {"select_hero_panel", "choose"}},
+      {"X after the coin screen", {"select_hero_panel", "back"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.way_back);
@@ -213,8 +214,16 @@ TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
     EXPECT_FALSE(offer_at.contains(next_at)) << "a tap on Next level must not meet the offer";
     tap(offer);
     ASSERT_EQ(ui().cur_group, "select_hero");
-    if (std::string(c.way_back) == "Choose")
+    const std::string way_back = c.way_back;
+    if (way_back == "Choose")
       tap(widget("select_hero", {"select_hero_panel", "next"}));  // on to an owned character
+    if (way_back == "X after the coin screen") {
+      set_balance(0);
+      tap(widget("select_hero", {"select_hero_panel", "buy"}));
+      ASSERT_EQ(ui().cur_group, "add_coin_screen");
+      tap(widget("add_coin_screen", {"add_coin_panel", "back"}));
+      ASSERT_EQ(ui().cur_group, "select_hero");
+    }
     tap(widget("select_hero", c.path));
     ASSERT_EQ(ui().cur_group, "fin_level_screen");
     step(30);
@@ -241,6 +250,21 @@ TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
     ui().show_group("fin_level_screen");
     EXPECT_EQ(results().FS_next->active_self(), has_next) << level;
     EXPECT_EQ(results().FS_no_next->active_self(), !has_next) << level;
+  }
+}
+
+// The finish screen's column closes up over what a level has nothing to
+// count for: no empty row of plates stands between the title and the buttons.
+TEST_F(HudTest, ALevelWithNothingToCountShowsNoEmptyRowOfPlates) {
+  own_all_characters_but(-1);
+  for (const int coins : {1, 0}) {
+    pl().total_lvl_coins = coins;
+    pl().saved_lvl_coins = coins;
+    pl().total_lvl_victims = 0;
+    ui().show_group("game_level");
+    G::GAME->fin_level();
+    ASSERT_EQ(ui().cur_group, "fin_level_screen");
+    EXPECT_EQ(results().FS_statistic_middle->active_self(), coins > 0) << coins << " coins";
   }
 }
 
