@@ -133,16 +133,14 @@ constexpr std::array kNames = {
     ContentName{curve, "boss2_attack"},
     ContentName{curve, "boss2_falling"},
 
-    // UI groups: screen groups of the main scene, shown by name.
+    // UI groups: screen groups of the main scene that the code shows by name;
+    // each must have something to show (the content check asks).
     ContentName{ui_group, "add_coin_screen"},  // too few coins for a purchase
     ContentName{ui_group, "checkpoint_screen"},  // the offer to buy a locked checkpoint
     ContentName{ui_group, "cinematic"},
     ContentName{ui_group, "confirm_evacuation"},
-    ContentName{ui_group, "continue_daily"},
     ContentName{ui_group, "controls"},
-    ContentName{ui_group, "cutscene"},
     ContentName{ui_group, "ep3_fin_msg"},  // the main menu once the third episode is done
-    ContentName{ui_group, "daily_calendar"},  // leaving it for a level drops the parachutist in
     ContentName{ui_group, "dead_screen"},
     ContentName{ui_group, "debug_screen"},
     ContentName{ui_group, "exit_game"},
