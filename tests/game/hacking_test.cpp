@@ -13,10 +13,12 @@
 #include "engine/input.h"
 #include "engine/kv_store.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/obj.h"
 #include "game/objects/console.h"
 #include "game/objects/gate.h"
 #include "game/ui/hack_panel.h"
@@ -132,6 +134,23 @@ class Hacking : public ::testing::Test {
 
   eng::World world;
 };
+
+TEST_F(Hacking, TheHeroOnALockedConsoleWithoutHisFollowerCloseBehindGetsOnlyAHint) {
+  for (const bool follower : {true, false}) {
+    SCOPED_TRACE(follower ? "with the survivor close behind" : "alone");
+    load("test_consoles");
+    if (!follower)
+      for (obj* o : world.find_all<obj>())
+        if (o->name == "victim") world.destroy(o->object());
+    eng::ParticleEmitter* hint = eng::ParticleEmitter::find(world, "blue_question");
+    ASSERT_NE(hint, nullptr);
+    hint->object()->set_position({});
+    walk_right(2);  // onto the console
+    EXPECT_EQ(G::NUI->cur_group, "game_level");
+    const eng::Vec3 over_console = the_console().object()->position() + eng::Vec3{0, 1, 0.5f};
+    EXPECT_EQ(hint->object()->position() == over_console, !follower);
+  }
+}
 
 TEST_F(Hacking, ClearingEveryPointHacksTheConsoleAndItsGateOpens) {
   open_panel();
