@@ -238,7 +238,7 @@ void player::restore_behind_checkpoint(eng::Object& tile, const std::vector<eng:
     } else if (o && o->use_checkpoint_place) {
       game->grid_remove_obj(o->Vto, o);
       o->pos2(o->checkpoint_place);
-    } else {
+    } else if (!ask(signals().kept_behind_checkpoint, *t)) {
       signals().removed_behind_checkpoint.emit(*t);
       if (o)
         take_away(*o);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/asset_gen/draw_aims.h"
+#include "tools/asset_gen/draw_consoles.h"
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_effects.h"
 #include "tools/asset_gen/draw_enemies.h"
@@ -126,7 +127,12 @@ std::vector<SheetInfo> make_sheets() {
       single("enedrop_hole", "slimy pit with eyes in the dark", draw_enedrop_hole_tile),
       {"energy_block", 4, 1, 64, 64, "steel block with a glowing core, bolt turned a quarter per frame",
        draw_energy_block_tile},
-      single("console", "terminal with a green screen", prop_tile<Prop::console>),
+      single("console_locked", "floor console: red screen, shut padlock", draw_console_locked_tile),
+      single("console_unlocked", "floor console: green screen, open padlock", draw_console_unlocked_tile),
+      single("hack_square", "the hacking panel's dark circuit screen", draw_hack_square_tile),
+      single("hack_ball", "the hacking panel's glowing ball", draw_hack_ball_tile),
+      single("hack_wall", "a grey wall of the hacking panel, tinted in play", draw_hack_wall_tile),
+      single("hack_point", "the gold chip under a wall's points", draw_hack_point_tile),
       single("daily_pump", "blue pump with a red valve wheel", prop_tile<Prop::daily_pump>),
       single("egg", "spotted egg", prop_tile<Prop::egg>),
       single("helppoint", "hint sign with a question mark", prop_tile<Prop::helppoint>),
