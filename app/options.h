@@ -24,7 +24,8 @@ struct Options {
   std::string dump_state;
   std::string trace;  // where the play's trace of events and sounds goes; empty: none
   std::optional<int64_t> seed;  // none: 0
-  // Render the last frame offscreen into this PNG instead of opening a window.
+  // Render the last frame offscreen into this PNG instead of opening a window,
+  // at this size in pixels.
   std::string screenshot;
   // The screen a run without a window lays itself out for, and the
   // screenshot's size, in pixels.

@@ -31,6 +31,13 @@ void ParticleEmitter::reflect(Reflector<ParticleEmitter>& r) {
       .field("spread", &ParticleEmitter::spread)
       .field("max_particles", &ParticleEmitter::max_particles)
       .field("rate", &ParticleEmitter::rate)
+      .field("sprite", &ParticleEmitter::sprite)
+      .field("frames", &ParticleEmitter::frames)
+      .field("variants", &ParticleEmitter::variants)
+      .field("growth", &ParticleEmitter::growth)
+      .field("fade_start", &ParticleEmitter::fade_start)
+      .field("ground", &ParticleEmitter::ground)
+      .field("overlay", &ParticleEmitter::overlay)
       .method("emit", &ParticleEmitter::emit)
       .method("clear", &ParticleEmitter::clear);
 }
@@ -48,12 +55,26 @@ void ParticleEmitter::emit(int n) {
   const Vec3 origin = object()->position();
   for (int i = 0; i < n; ++i) {
     const Vec3 dir = random_direction();
-    particles_.push_back({origin, dir * random_.range(speed_min, speed_max), 0});
+    // Only a sheet of several rows draws, so plain emitters keep their sequence.
+    const int variant = variants > 1 ? random_.range(0, variants) : 0;
+    particles_.push_back({origin, dir * random_.range(speed_min, speed_max), 0, variant});
   }
 }
 
+float ParticleEmitter::life_share(const Particle& p) const {
+  return lifetime > 0 ? clamp01(p.age / lifetime) : 1.0f;
+}
+
 Color ParticleEmitter::colour_of(const Particle& p) const {
-  return lerp(start_colour, end_colour, lifetime > 0 ? clamp01(p.age / lifetime) : 1.0f);
+  const float held = std::clamp(fade_start, 0.0f, 0.99f);
+  return lerp(start_colour, end_colour, clamp01((life_share(p) - held) / (1 - held)));
+}
+
+float ParticleEmitter::size_of(const Particle& p) const { return size * (1 + (growth - 1) * life_share(p)); }
+
+int ParticleEmitter::frame_of(const Particle& p) const {
+  const int n = std::max(frames, 1);
+  return std::min(static_cast<int>(life_share(p) * static_cast<float>(n)), n - 1);
 }
 
 void ParticleEmitter::on_update() {

@@ -3,8 +3,11 @@
 // usable helipad). The emitter is known by its object's
 // name, which is also how the front end picks the look of its particles.
 // Particles live in world space, so they stay where they were emitted when
-// the emitter moves on.
+// the emitter moves on. A particle with a sprite plays the columns of its
+// sheet over its life (fire turning to smoke) on the row it drew at birth
+// (one of several splat shapes), grows or shrinks and fades by its colours.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +24,7 @@ struct Particle {
   Vec3 position;
   Vec3 velocity;  // world units per second
   float age = 0;  // seconds since emission
+  int variant = 0;  // the row of the emitter's sheet it shows
 };
 
 class ParticleEmitter : public Behaviour<ParticleEmitter> {
@@ -40,6 +44,19 @@ class ParticleEmitter : public Behaviour<ParticleEmitter> {
   // Particles sent out per second of game time while the emitter is active;
   // 0 emits only in bursts.
   float rate = 0;
+  // The sheet the particles show; empty draws a plain spark of the colour.
+  std::string sprite;
+  int frames = 1;    // the sheet's columns, shown one after another over a life
+  int variants = 1;  // the sheet's rows, one picked for each particle
+  float growth = 1;  // the size at the end of a life, as a share of `size`
+  // The share of a life spent in the start colour before the blend to the
+  // end colour begins: a flame stays bright, then burns out.
+  float fade_start = 0;
+  // Lies flat on the floor, at height 0 under where it flies, beneath
+  // everything standing (stains, scorches).
+  bool ground = false;
+  // Drawn above the screens, for celebrations that happen on a panel.
+  bool overlay = false;
 
   static void reflect(Reflector<ParticleEmitter>& r);
 
@@ -53,6 +70,10 @@ class ParticleEmitter : public Behaviour<ParticleEmitter> {
   const std::vector<Particle>& particles() const { return particles_; }
   // The colour at the particle's age, blending from start to end.
   Color colour_of(const Particle& p) const;
+  // The size across at the particle's age, in world units.
+  float size_of(const Particle& p) const;
+  // The column of the sheet at the particle's age.
+  int frame_of(const Particle& p) const;
 
  protected:
   // Moves and ages the particles by scaled time, so a paused game freezes them.
@@ -60,6 +81,7 @@ class ParticleEmitter : public Behaviour<ParticleEmitter> {
 
  private:
   Vec3 random_direction();
+  float life_share(const Particle& p) const;
   std::vector<Particle> particles_;
   Random random_;  // our own, so effects never change the game's sequence
   float rate_carry_ = 0;  // the part of a particle the stream owes

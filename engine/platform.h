@@ -25,6 +25,9 @@ struct Screen {
   Orientation orientation() const {
     return width >= height ? Orientation::Landscape : Orientation::Portrait;
   }
+  // Screen pixels per unit of UI layout: every RectTransform without a
+  // parent lays out on a canvas of the screen's size divided by it.
+  float ui_scale = 1;
 };
 
 struct AppInfo {

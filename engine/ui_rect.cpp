@@ -48,8 +48,11 @@ RectTransform::Placement RectTransform::place() const {
     parent_origin = p.pivot_on_canvas;
     parent_scale = p.scale;
   } else {
+    // The canvas: the screen in layout units, scaled up to its pixels.
     const Screen& screen = world().screen();
-    parent_size = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const float s = screen.ui_scale > 0 ? screen.ui_scale : 1;
+    parent_size = {static_cast<float>(screen.width) / s, static_cast<float>(screen.height) / s};
+    parent_scale = {s, s};
   }
   const Vec2 lo = parent_min + mul(anchor_min, parent_size);
   const Vec2 hi = parent_min + mul(anchor_max, parent_size);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +15,10 @@
 #include "engine/particles.h"
 #include "engine/reflect.h"
 #include "engine/templates.h"
+#include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/actors/hero.h"
+#include "game/content/trigger.h"
 #include "game/content_names.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
@@ -23,6 +27,7 @@
 #include "game/core/level_limits.h"
 #include "game/core/level.h"
 #include "game/ui/localization.h"
+#include "game/ui/nui_group.h"
 #include "game/ui/text_table.h"
 
 namespace grimstep {
@@ -179,21 +184,62 @@ std::string level_fault(const std::vector<std::unique_ptr<eng::Object>>& roots) 
   return extent.empty() ? "" : "the level " + extent;
 }
 
+// The screen groups that content shows: the names passed to show_group or
+// delay_show_group by the action lists of buttons, screen callbacks, level
+// triggers and level scripts under `o`.
+void collect_shown_groups(const eng::Object& o, std::set<std::string>& shown) {
+  constexpr std::string_view kShowingMethods[] = {"show_group", "delay_show_group"};
+  const auto collect = [&](const eng::ActionList& list) {
+    for (const eng::ActionCall& call : list.calls())
+      if (call.method && call.arg.kind == eng::ArgKind::String &&
+          std::ranges::find(kShowingMethods, call.method->name) != std::end(kShowingMethods))
+        shown.insert(call.arg.s);
+  };
+  if (const auto* b = o.get_component<eng::Button>()) collect(b->on_click);
+  if (const auto* g = o.get_component<nui_group>()) {
+    collect(g->start_event);
+    collect(g->update_event);
+    collect(g->end_event);
+  }
+  if (const auto* t = o.get_component<trigger>()) collect(t->trigger_event);
+  if (const auto* l = o.get_component<level>()) collect(l->add_EV_to_end);
+  for (size_t i = 0; i < o.child_count(); ++i) collect_shown_groups(*o.child(i), shown);
+}
+
+// Lists on `out` every screen group of the main scene that code or content
+// can show but that has no elements, so that showing it would leave a blank
+// screen; returns their count.
+int check_screen_groups_show_something(const eng::World& world, std::span<const ContentName> names,
+                                       std::set<std::string> shown, std::ostream& out) {
+  for (const ContentName& n : names)
+    if (n.kind == ContentKind::ui_group) shown.insert(std::string(n.name));
+  int empty = 0;
+  for (const nui_group* g : world.find_all<nui_group>(true)) {
+    const std::string& name = g->object()->name();
+    if (!g->nui_elements.empty() || !shown.contains(name)) continue;
+    out << "screen group \"" << name << "\" has no elements: showing it leaves a blank screen\n";
+    ++empty;
+  }
+  return empty;
+}
+
 struct MainScene {
   bool found = false;
   std::vector<std::unique_ptr<eng::Object>> roots;
 };
 
 // Builds every scene or level file of the folder; the main scene's objects
-// are kept in `main`. Bad files are listed on `out`; returns their count.
+// are kept in `main`, and the screen groups their action lists show go into
+// `shown_groups`. Bad files are listed on `out`; returns their count.
 int build_folder(eng::World& world, const std::string& dir, bool scenes, MainScene& main,
-                 std::ostream& out) {
+                 std::set<std::string>& shown_groups, std::ostream& out) {
   int bad = 0;
   for (const std::string& path : eng::list_files(dir, "json")) {
     try {
       std::string text;
       if (!eng::read_file(path, text)) throw eng::ContentError(path, 0, "cannot read the file");
       auto roots = eng::build_objects(text, path, world);
+      for (const auto& root : roots) collect_shown_groups(*root, shown_groups);
       if (!scenes)
         if (const std::string fault = level_fault(roots); !fault.empty())
           throw eng::ContentError(path, 0, fault);
@@ -255,8 +301,10 @@ int check_content(const std::string& content_dir, std::span<const ContentName> n
     return 1;
   }
   MainScene main;
-  const int bad_files = build_folder(world, content_dir + "/scenes", true, main, out) +
-                        build_folder(world, content_dir + "/levels", false, main, out);
+  std::set<std::string> shown_groups;
+  const int bad_files =
+      build_folder(world, content_dir + "/scenes", true, main, shown_groups, out) +
+      build_folder(world, content_dir + "/levels", false, main, shown_groups, out);
   if (bad_files > 0) return 1;
   if (!main.found) {
     out << "missing scene \"main\" in " << content_dir << "/scenes\n";
@@ -283,6 +331,7 @@ int check_content(const std::string& content_dir, std::span<const ContentName> n
     out << missing << " of " << names.size() << " content names missing\n";
     return 1;
   }
+  if (check_screen_groups_show_something(world, names, std::move(shown_groups), out) > 0) return 1;
   out << "content check passed: " << names.size() << " content names found\n";
   return 0;
 }

@@ -20,8 +20,11 @@ constexpr std::array kNames = {
     ContentName{sound, "burning_place_start"},  // a burning place flares up, as loud as it is near the hero
     ContentName{sound, "burning_start"},  // a shotgun hit sets a burnable object on fire
     ContentName{sound, "click"},  // a screen group is shown, a button is pressed
+    ContentName{sound, "console_bip"},  // a console blinks while its hack plays out
+    ContentName{sound, "console_success"},  // a hacked console unlocks
     ContentName{sound, "coin"},  // an infinity box hands out the grenade's power-up
     ContentName{sound, "copter_start"},   // a level is loaded by name
+    ContentName{sound, "daily_close"},  // a console refuses a failed hack
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
     ContentName{sound, "enedrop_emit"},  // an enemy climbs out of a hole
@@ -33,6 +36,7 @@ constexpr std::array kNames = {
     ContentName{sound, "gate_close"},
     ContentName{sound, "gate_open"},
     ContentName{sound, "get_checkpoint"},  // a checkpoint is taken or a hint bought
+    ContentName{sound, "hit_good_npc"},  // the hacking ball strikes a wall without points
     ContentName{sound, "ground_break"},  // broken floor gives way; a ground block fills a hole
     ContentName{sound, "jelly_alarm"},  // an enemy spots a target
     ContentName{sound, "jelly_wave_start"},  // the daily jelly wave starts rising
@@ -40,6 +44,7 @@ constexpr std::array kNames = {
     ContentName{sound, "item_jetpack"},  // an infinity box hands out the jetpack or its power-up
     ContentName{sound, "jetpack"},  // the hero takes off with the jetpack
     ContentName{sound, "jetpack_charging"},  // a charging place refills the jetpack
+    ContentName{sound, "kv7_link_hit"},  // the hacking ball takes a point off a wall
     ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
     ContentName{sound, "mine_timer"},  // a mine's fuse; a dynamite's last tick
     ContentName{sound, "open_new_stuff"},  // a character is bought  // a dynamite runs out
@@ -56,8 +61,8 @@ constexpr std::array kNames = {
     ContentName{sound, "step_6"},
     ContentName{sound, "teleport_end"},  // the hero arrives through a teleport
     ContentName{sound, "teleport_start"},  // the hero steps into a teleport
-    ContentName{sound, "throwing"},  // the hero throws a grenade; a conveyor pushes
-    ContentName{sound, "victim_find_target"},  // a victim meets the hero; the chime of signs and alarms
+    ContentName{sound, "throwing"},  // the hero throws a grenade; a conveyor pushes; the hacking square turns
+    ContentName{sound, "victim_find_target"},  // a victim meets the hero; the chime of signs, alarms and console hints
     ContentName{sound, "wall_break"},  // walls break; the powered jetpack lands
 
     // Effects: particle emitters under the game manager's effect pool.
@@ -81,6 +86,7 @@ constexpr std::array kNames = {
     ContentName{effect, "bloob_trail"},  // the death trail an enemy leaves unless its template names another
     ContentName{effect, "bloob_trail_eye"},  // the stain a poison burst leaves
     ContentName{effect, "blue_alarm"},  // the mark over a victim that meets the hero
+    ContentName{effect, "blue_question"},  // a locked console asks the hero for a follower
     ContentName{effect, "boss1_add_child"},  // an enemy climbs out of a hole
     ContentName{effect, "box_pieces"},  // a box breaks
     ContentName{effect, "burning"},  // a burning object's flames and glow
@@ -94,6 +100,7 @@ constexpr std::array kNames = {
     ContentName{effect, "energy"},  // sparks of a teleport or a battery arriving; a charging place refills
     ContentName{effect, "gilz"},  // a spent shotgun shell
     ContentName{effect, "glow"},  // the muzzle glow of a shot or a throw
+    ContentName{effect, "hack"},  // the sparks of a console playing out its hack
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
     ContentName{effect, "hero_shoot2"},
     ContentName{effect, "kill_blob"},  // a sucker swallows its target
@@ -133,22 +140,21 @@ constexpr std::array kNames = {
     ContentName{curve, "boss2_attack"},
     ContentName{curve, "boss2_falling"},
 
-    // UI groups: screen groups of the main scene, shown by name.
+    // UI groups: screen groups of the main scene that the code shows by name;
+    // each must have something to show (the content check asks).
     ContentName{ui_group, "add_coin_screen"},  // too few coins for a purchase
     ContentName{ui_group, "checkpoint_screen"},  // the offer to buy a locked checkpoint
     ContentName{ui_group, "cinematic"},
     ContentName{ui_group, "confirm_evacuation"},
-    ContentName{ui_group, "continue_daily"},
     ContentName{ui_group, "controls"},
-    ContentName{ui_group, "cutscene"},
     ContentName{ui_group, "ep3_fin_msg"},  // the main menu once the third episode is done
-    ContentName{ui_group, "daily_calendar"},  // leaving it for a level drops the parachutist in
     ContentName{ui_group, "dead_screen"},
     ContentName{ui_group, "debug_screen"},
     ContentName{ui_group, "exit_game"},
     ContentName{ui_group, "fin_daily_screen"},
     ContentName{ui_group, "fin_level_screen"},
     ContentName{ui_group, "game_level"},
+    ContentName{ui_group, "hack_panel"},  // a victim led onto a locked console
     ContentName{ui_group, "helppoint"},
     ContentName{ui_group, "helppoint_shop"},
     ContentName{ui_group, "laboratory"},

@@ -76,6 +76,7 @@ void SceneRenderer::draw(eng::World& world) {
     SDL_RenderClear(renderer_);
   }
   draw_ui(world, renderer_, textures_, text_);
+  if (const eng::Camera* camera = eng::Camera::main(world)) draw_overlay_particles(world, *camera);
   text_.end_frame();
   textures_.end_frame();
 }
@@ -94,17 +95,21 @@ void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
   for (const eng::Renderer* r : world.find_all<eng::Renderer>())
     if (r->visible && r->active_and_enabled())
       items_.push_back({camera.depth(r->object()->position()) + r->sort_offset,
-                        r->shape == eng::Renderer::kQuad, Item::Kind::Sprite, r, 0, items_.size()});
+                        r->shape == eng::Renderer::kQuad ? Item::Layer::Ground : Item::Layer::Standing,
+                        Item::Kind::Sprite, r, 0, items_.size()});
   for (const eng::ParticleEmitter* e : world.find_all<eng::ParticleEmitter>()) {
+    if (e->overlay) continue;
     const auto& particles = e->particles();
     for (size_t i = 0; i < particles.size(); ++i)
-      items_.push_back({camera.depth(particles[i].position), false, Item::Kind::Particle, e, i, items_.size()});
+      items_.push_back({camera.depth(particles[i].position), e->ground ? Item::Layer::Stain : Item::Layer::Standing,
+                        Item::Kind::Particle, e, i, items_.size()});
   }
   for (const eng::TextMesh* t : world.find_all<eng::TextMesh>())
     if (t->active_and_enabled() && !t->text.empty())
-      items_.push_back({camera.depth(t->object()->position()), false, Item::Kind::Label, t, 0, items_.size()});
+      items_.push_back({camera.depth(t->object()->position()), Item::Layer::Standing, Item::Kind::Label, t, 0,
+                        items_.size()});
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.on_ground != b.on_ground) return a.on_ground;
+    if (a.layer != b.layer) return a.layer < b.layer;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order < b.order;
   });
@@ -113,7 +118,7 @@ void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
 // A square with its corners cut, from three rectangles that do not overlap:
 // round enough for a spark, and plain fills are the software renderer's
 // cheapest blended drawing.
-void SceneRenderer::draw_particle(const SDL_Rect& r, eng::Color colour) {
+void SceneRenderer::draw_spark(const SDL_Rect& r, eng::Color colour) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   set_draw_colour(renderer_, colour);
   const int cut = r.w / 4;
@@ -127,6 +132,63 @@ void SceneRenderer::draw_particle(const SDL_Rect& r, eng::Color colour) {
       {r.x + r.w - cut, r.y + cut, cut, r.h - 2 * cut},
   };
   SDL_RenderFillRects(renderer_, parts, 3);
+}
+
+void SceneRenderer::draw_overlay_particles(eng::World& world, const eng::Camera& camera) {
+  for (const eng::ParticleEmitter* e : world.find_all<eng::ParticleEmitter>())
+    if (e->overlay)
+      for (const eng::Particle& p : e->particles()) draw_particle(*e, p, camera);
+}
+
+void SceneRenderer::draw_particle(const eng::ParticleEmitter& e, const eng::Particle& p, const eng::Camera& camera) {
+  const float half = e.size_of(p) * 0.5f;
+  const float ppu = camera.pixels_per_unit();
+  SDL_FRect dst;
+  if (e.ground) {
+    // Lies on the floor (whatever height it was sent from), foreshortened
+    // like the board.
+    const eng::Vec2 a = camera.world_to_screen({p.position.x - half, 0, p.position.z + half});
+    const eng::Vec2 b = camera.world_to_screen({p.position.x + half, 0, p.position.z - half});
+    dst = {a.x, a.y, b.x - a.x, b.y - a.y};
+  } else {
+    dst = {0, 0, 2 * half * ppu, 2 * half * ppu};
+    eng::Vec2 c;
+    if (e.overlay) {
+      // Over the screens a burst plays around the screen's middle, by each
+      // particle's way from the emitter: across and up.
+      const eng::Screen& screen = camera.world().screen();
+      const eng::Vec3 from = p.position - e.object()->position();
+      c = {screen.width * 0.5f + from.x * ppu, screen.height * 0.5f - from.y * ppu};
+    } else {
+      c = camera.world_to_screen(p.position);
+    }
+    dst.x = c.x - dst.w * 0.5f;
+    dst.y = c.y - dst.h * 0.5f;
+  }
+  if (!on_screen(dst, camera.world().screen())) return;
+  const eng::Color colour = e.colour_of(p);
+  if (e.sprite.empty()) {
+    draw_spark(rounded(dst), colour);
+    return;
+  }
+  const SheetTexture& sheet = textures_.sheet(e.sprite);
+  const eng::Vec2 tile{1.0f / static_cast<float>(std::max(e.frames, 1)), 1.0f / static_cast<float>(std::max(e.variants, 1))};
+  const eng::Vec2 offset{static_cast<float>(e.frame_of(p)) * tile.x, 1 - static_cast<float>(p.variant + 1) * tile.y};
+  const SDL_Rect src = tile_rect(sheet, offset, tile, false);
+  const SDL_Rect whole = rounded(dst);
+  if (textures_.fits_tiles()) {
+    // Fading particles take a new colour every frame: coarse steps keep the
+    // fitted tiles few.
+    SDL_Color stepped = to_sdl(colour);
+    for (uint8_t* channel : {&stepped.r, &stepped.g, &stepped.b, &stepped.a})
+      *channel = static_cast<uint8_t>(*channel / 16 * 17);
+    if (SDL_Texture* fitted = textures_.fitted_tile(e.sprite, false, src, whole.w, whole.h, stepped)) {
+      SDL_RenderCopy(renderer_, fitted, nullptr, &whole);
+      return;
+    }
+  }
+  set_texture_colour(sheet.picture, colour);
+  SDL_RenderCopyF(renderer_, sheet.picture, &src, &dst);
 }
 
 void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
@@ -161,12 +223,7 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
     }
     case Item::Kind::Particle: {
       const auto& e = *static_cast<const eng::ParticleEmitter*>(item.source);
-      const eng::Particle& p = e.particles()[item.particle];
-      const float side = e.size * camera.pixels_per_unit();
-      const eng::Vec2 c = camera.world_to_screen(p.position);
-      const SDL_FRect dst{c.x - side * 0.5f, c.y - side * 0.5f, side, side};
-      if (!on_screen(dst, screen)) return;
-      draw_particle(rounded(dst), e.colour_of(p));
+      draw_particle(e, e.particles()[item.particle], camera);
       return;
     }
     case Item::Kind::Label: {

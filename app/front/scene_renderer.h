@@ -1,7 +1,8 @@
 #pragma once
 // Draws one frame of the world: the camera's background, the board, every
 // renderer, particle and world text from the farthest to the nearest (by
-// Camera::depth), then the UI in its draw order. The window and the
+// Camera::depth), then the UI in its draw order, then the particles of
+// emitters that play over the screens. The window and the
 // offscreen screenshots both draw through this class, so they agree.
 
 #include <SDL.h>
@@ -15,7 +16,9 @@
 
 namespace eng {
 class Camera;
+class ParticleEmitter;
 class World;
+struct Particle;
 }  // namespace eng
 
 namespace front {
@@ -34,7 +37,9 @@ class SceneRenderer {
   // One thing of the world to draw, in depth order.
   struct Item {
     float depth = 0;  // farther first
-    bool on_ground = false;  // ground pieces go under everything standing
+    // Stains lie under the ground pieces (marks, aims), which lie under
+    // everything standing.
+    enum class Layer { Stain, Ground, Standing } layer = Layer::Standing;
     enum class Kind { Sprite, Particle, Label } kind = Kind::Sprite;
     const void* source = nullptr;  // the Renderer, ParticleEmitter or TextMesh
     size_t particle = 0;
@@ -43,7 +48,9 @@ class SceneRenderer {
 
   void collect(eng::World& world, const eng::Camera& camera);
   void draw_item(const Item& item, const eng::Camera& camera);
-  void draw_particle(const SDL_Rect& where, eng::Color colour);
+  void draw_overlay_particles(eng::World& world, const eng::Camera& camera);
+  void draw_particle(const eng::ParticleEmitter& e, const eng::Particle& p, const eng::Camera& camera);
+  void draw_spark(const SDL_Rect& where, eng::Color colour);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

@@ -33,9 +33,12 @@ class TextRenderer {
 
   // The text at `pixel_size`, broken into lines no wider than `wrap_width`
   // (0: only at line breaks) and aligned within them as `align` says;
-  // nothing for an empty text or when the font cannot be read.
+  // nothing for an empty text or when the font cannot be read. A text with
+  // size or colour markup is drawn as its tags say (sizes in font units,
+  // `pixels_per_unit` pixels each) and breaks only at its line breaks; its
+  // coloured runs are tinted by the draw colour like the rest.
   std::optional<Rendered> render(const std::string& text, int pixel_size, int wrap_width,
-                                 eng::TextAlign align);
+                                 eng::TextAlign align, float pixels_per_unit = 1);
   // Frees the texts that were not asked for since the last call.
   void end_frame();
 
@@ -47,6 +50,9 @@ class TextRenderer {
     bool used = true;
   };
   TTF_Font* font(int pixel_size);
+  // The runs of a marked text, line by line, on one surface.
+  SurfacePtr render_marked(const std::string& text, int pixel_size, eng::TextAlign align,
+                           float pixels_per_unit);
 
   SDL_Renderer* renderer_;
   std::string font_path_;

@@ -186,7 +186,7 @@ struct Painter {
     const float scale = unscaled.y > 0 ? box.height / unscaled.y : 1;
     const int pixels = static_cast<int>(std::lround(static_cast<float>(label.font_size) * scale));
     const int wrap = label.wrap ? static_cast<int>(box.width) : 0;
-    const auto rendered = text.render(label.text, pixels, wrap, label.alignment);
+    const auto rendered = text.render(label.text, pixels, wrap, label.alignment, scale);
     if (!rendered) return;
     const int align = static_cast<int>(label.alignment);
     const float column = static_cast<float>(align % 3) * 0.5f;  // left, centre, right

@@ -340,6 +340,8 @@ class G : public eng::Behaviour<G> {
   eng::Object* level_node() const;
   // The level's name without "_road" and "_end": variants share statistics.
   std::string main_lvlname() const;
+  // The level after this one: "lvl_" and the next number.
+  std::string next_level_name() const;
   // Seeds the shared random generator from the current date and time.
   void reset_random();
 
@@ -400,6 +402,8 @@ class G : public eng::Behaviour<G> {
   void prepare_main_menu();
   void goto_main_menu();
   void load_next_level();
+  // Whether the level after this one can be loaded ("Next level" has somewhere to go).
+  bool has_next_level() const;
   // Loads the current level by its name: the checkpoint is forgotten.
   void restart_level();
   // Reloads the current level from its last checkpoint (the empty name keeps it).

@@ -28,6 +28,7 @@ class Fobj;
 class airdrop;
 class aim;
 class boss;
+class console;
 class dynamite;
 class events;
 class level;
@@ -122,10 +123,19 @@ struct game_signals {
   // Question: the HUD icon of the item (nullptr without a HUD).
   signal<hero_item, eng::Object*& /*icon*/> item_icon_asked;
 
+  // ---- objects
+  // A rescued victim stands on a locked console: the hacking panel opens on it.
+  signal<console&> hack_panel_wanted;
+  // A console's hack ended, won or lost (analytics will report it).
+  signal<bool /*success*/> hack_finished;
+
   // ---- progress
-  // A checkpoint is restored and the object behind it is taken away:
-  // consoles are marked hacked, broken floor leaves a hole.
+  // A checkpoint is restored and the object behind it is taken away: broken
+  // floor leaves a hole.
   signal<eng::Object&> removed_behind_checkpoint;
+  // Question: does the object behind a restored checkpoint stay, counted as
+  // done? A console does, hacked.
+  signal<eng::Object&, bool&> kept_behind_checkpoint;
   // A settings switch changed (sound, music, the comfort options, the d-pad,
   // the mirror, the orientation lock): the settings screens show it and the
   // HUD places its controls again.

@@ -179,7 +179,11 @@ void G::prepare_level() {
   if (PL && PL->use_checkpoint) PL->load_checkpoint();
   if (PL) PL->load_helppoint();
   if (script.is_daily) resume_daily(script);
-  if (script.ColorTheme) script.ColorTheme->apply_theme();
+  // The board's materials are shared and keep the last theme applied, so a
+  // level without a theme of its own wears the menu's; else it would look
+  // one way on a first start and another after the main menu.
+  if (color_theme* theme = script.ColorTheme ? script.ColorTheme.get() : cur_level.Menu_theme.get())
+    theme->apply_theme();
   if (CamRoot) {
     if (cur_level.heroT)
       CamRoot->set_position(cur_level.heroT->position());
@@ -285,9 +289,15 @@ void G::goto_main_menu() {
   if (NUI) NUI->show_group("main_menu");
 }
 
-void G::load_next_level() {
+std::string G::next_level_name() const {
   const std::optional<int> n = level_number(main_lvlname());
-  const std::string next = kLevelPrefix + std::to_string(n ? *n + 1 : 0);
+  return kLevelPrefix + std::to_string(n ? *n + 1 : 0);
+}
+
+bool G::has_next_level() const { return world().can_load_scene(next_level_name()); }
+
+void G::load_next_level() {
+  const std::string next = next_level_name();
   world().log().line(next);
   calculate_saved_npc_count();
   if (!world().can_load_scene(next)) {

@@ -5,6 +5,7 @@
 #include "game/objects/battery.h"
 #include "game/objects/box.h"
 #include "game/objects/broken_floor.h"
+#include "game/objects/console.h"
 #include "game/objects/copter_big.h"
 #include "game/objects/energy_block.h"
 #include "game/objects/gate.h"
@@ -30,6 +31,7 @@ void register_objects_types(eng::TypeRegistry& registry) {
   registry.add<box>("box");
   registry.add<rnd_obj>("rnd_obj");
   registry.add<infinity_box>("infinity_box");
+  registry.add<console>("console");
 }
 
 }  // namespace grimstep

@@ -104,6 +104,7 @@ void player::reflect(eng::Reflector<player>& r) {
       .field("saved_npc", &player::saved_npc)
       .field("saved_npc_count", &player::saved_npc_count)
       .field("daily_ability_info_open", &player::daily_ability_info_open)
+      .field("power_up_hint_seen", &player::power_up_hint_seen)
       .field("_FirstDailyDate", &player::first_daily_date)
       .method("set_checkpoint", &player::set_checkpoint)
       .method("add_checkpoint", &player::add_checkpoint)
@@ -251,7 +252,7 @@ void player::restore_behind_checkpoint(eng::Object& tile, const std::vector<eng:
     } else if (o && o->use_checkpoint_place) {
       game->grid_remove_obj(o->Vto, o);
       o->pos2(o->checkpoint_place);
-    } else {
+    } else if (!ask(signals().kept_behind_checkpoint, *t)) {
       signals().removed_behind_checkpoint.emit(*t);
       if (o)
         take_away(*o);

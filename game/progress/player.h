@@ -91,6 +91,7 @@ class player : public eng::Behaviour<player> {
   std::vector<_global_progress> saved_npc;           // per level: the best rescue count
   int saved_npc_count = 0;  // rescued victims of the current episode
   bool daily_ability_info_open = false;
+  bool power_up_hint_seen = false;  // the HUD has explained the power-up badge once
   std::string first_daily_date = "01/23/2017";
   eng::DateTime FirstDailyDate{2017, 1, 23};  // the earliest playable daily
   eng::DateTime CurDate;                       // the date whose daily is selected

@@ -55,6 +55,7 @@ constexpr BoolSetting kBoolSettings[] = {
     {"flip_control", &player::flip_control},
     {"start_from_first_lvl", &player::start_from_first_lvl},
     {"daily_ability_info_open", &player::daily_ability_info_open},
+    {"power_up_hint_seen", &player::power_up_hint_seen},
     {"enable_shake", &player::enable_shake},
     {"reduce_motion", &player::reduce_motion},
     {"full_screen", &player::full_screen},

@@ -44,6 +44,11 @@ void show_first(const std::vector<eng::Ref<eng::Object>>& icons, int count) {
     set_shown(icons[static_cast<size_t>(k)], k < count);
 }
 
+// The screens opened over the carousel, from which it comes back as it was.
+bool is_overlay_of_the_carousel(const std::string& group) {
+  return group == "add_coin_screen" || group == "select_hero_help";
+}
+
 }  // namespace
 
 void character_select::reflect(eng::Reflector<character_select>& r) {
@@ -55,6 +60,7 @@ void character_select::reflect(eng::Reflector<character_select>& r) {
       .field("coin_you_have", &character_select::coin_you_have)
       .field("purchased", &character_select::purchased)
       .field("not_purchased", &character_select::not_purchased)
+      .field("chosen", &character_select::chosen)
       .field("i_life", &character_select::i_life)
       .field("i_gun", &character_select::i_gun)
       .field("i_grenade", &character_select::i_grenade)
@@ -66,7 +72,9 @@ void character_select::reflect(eng::Reflector<character_select>& r) {
       .field("NEW", &character_select::NEW)
       .field("coin_screen_coin_count", &character_select::coin_screen_coin_count)
       .field("coin_screen_add_coin_btn", &character_select::coin_screen_add_coin_btn)
+      .field("coin_screen_needed", &character_select::coin_screen_needed)
       .method("start_select_hero", &character_select::start_select_hero)
+      .method("close_select_hero", &character_select::close_select_hero)
       .method("update_select_hero", &character_select::update_select_hero)
       .method("select_hero_change", &character_select::select_hero_change)
       .method("repaint_select_hero", &character_select::repaint_select_hero)
@@ -74,6 +82,7 @@ void character_select::reflect(eng::Reflector<character_select>& r) {
       .method("set_select_hero", &character_select::set_select_hero)
       .method("save_chars_NEW_status", &character_select::save_chars_NEW_status)
       .method("print_coins_count", &character_select::print_coins_count)
+      .method("start_coin_screen", &character_select::start_coin_screen)
       .method("update_coin_screen", &character_select::update_coin_screen);
 }
 
@@ -81,8 +90,10 @@ void character_select::reflect(eng::Reflector<character_select>& r) {
 
 void character_select::start_select_hero() {
   const std::string came_from = G::NUI ? G::NUI->last_group : "";
-  if (came_from != "add_coin_screen" && came_from != "select_hero_help" && G::PL)
-    cur_shown = G::PL->cur_hero;
+  if (!is_overlay_of_the_carousel(came_from)) {
+    opened_from = came_from;
+    if (G::PL) cur_shown = G::PL->cur_hero;
+  }
   if (HERO) HERO->object()->set_local_position(kPortraitStart);
   repaint_select_hero();
   const bool daily = G::PL && G::PL->daily_open;
@@ -90,6 +101,10 @@ void character_select::start_select_hero() {
   set_shown(daily_close, !daily);
   set_shown(daily_help_focus, false);
   signals().character_select_opened.emit();
+}
+
+void character_select::close_select_hero() {
+  if (G::NUI) G::NUI->show_group(opened_from.empty() ? "main_menu" : opened_from);
 }
 
 void character_select::update_select_hero() {
@@ -120,9 +135,10 @@ void character_select::repaint_select_hero() {
   int place = 1;
   for (int i = 0; i < cur_shown; ++i)
     place += G::GAME->CHARS[static_cast<size_t>(i)].enable_in_store ? 1 : 0;
-  // Our texts have no size markup: the place stands on a line of its own.
-  set_text(hero_name, std::to_string(place) + "/" + std::to_string(G::GAME->real_CHARS_Length) +
-                          "\n" + localized(lower(c->name)));
+  // The place in small letters on a line of its own, the name below it.
+  set_text(hero_name, "<size=17>" + std::to_string(place) + "/" +
+                          std::to_string(G::GAME->real_CHARS_Length) + "</size>\n" +
+                          localized(lower(c->name)));
   if (HERO) HERO->set_sprite(c->skin);
   show_first(i_life, c->max_health);
   show_first(i_gun, c->max_shotgun);
@@ -134,7 +150,9 @@ void character_select::repaint_select_hero() {
   if (c->NEW) c->NEW2 = false;
   set_text(in_coin_cost, std::to_string(c->cost));
   set_text(coin_you_have, std::to_string(balance()));
-  set_shown(purchased, c->opened);
+  const bool in_use = c->opened && G::PL && G::PL->cur_hero == cur_shown;
+  set_shown(purchased, c->opened && !in_use);
+  set_shown(chosen, in_use);
   set_shown(not_purchased, !c->opened);
 }
 
@@ -179,6 +197,20 @@ void character_select::save_chars_NEW_status() {
 void character_select::print_coins_count(eng::Object* text_object) {
   if (auto* text = text_object ? text_object->get_component<eng::Text>() : nullptr)
     text->set_text(std::to_string(balance()));
+}
+
+void character_select::start_coin_screen() {
+  const std::string came_from = G::NUI ? G::NUI->last_group : "";
+  int price = 0;
+  if (const G::_chars* c = shown_character(cur_shown); c && came_from == "select_hero")
+    price = c->cost;
+  else if (G::PL && came_from == "helppoint_shop")
+    price = G::PL->helppoint_price();
+  if (coin_screen_needed) {
+    set_shown(plate_of(*coin_screen_needed), price > 0);
+    coin_screen_needed->set_text(localized("coins_needed") + " " + std::to_string(price));
+  }
+  update_coin_screen();
 }
 
 void character_select::update_coin_screen() {

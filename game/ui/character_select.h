@@ -4,6 +4,7 @@
 // them, and the balance. Its creation dresses every character's skin
 // material, which the hero and the portraits wear.
 
+#include <string>
 #include <vector>
 
 #include "engine/ref.h"
@@ -31,6 +32,7 @@ class character_select
   eng::Ref<eng::Text> coin_you_have;
   eng::Ref<eng::Object> purchased;            // the choose control
   eng::Ref<eng::Object> not_purchased;        // the buy control
+  eng::Ref<eng::Object> chosen;               // in place of the choose control: the hero in use
   std::vector<eng::Ref<eng::Object>> i_life;  // three icons each
   std::vector<eng::Ref<eng::Object>> i_gun;
   std::vector<eng::Ref<eng::Object>> i_grenade;
@@ -42,6 +44,9 @@ class character_select
   eng::Ref<eng::Object> NEW;
   eng::Ref<eng::Text> coin_screen_coin_count;
   eng::Ref<eng::Button> coin_screen_add_coin_btn;
+  eng::Ref<eng::Text> coin_screen_needed;  // how many coins the shown character costs
+  // The screen the carousel was opened from, where closing it leads back.
+  std::string opened_from;
 
   static void reflect(eng::Reflector<character_select>& r);
 
@@ -52,6 +57,9 @@ class character_select
   // Opens the carousel on the current hero, or where it was when coming
   // back from the coin screen or the help overlay.
   void start_select_hero();
+  // Leaves the carousel for the screen it was opened from (the main menu
+  // when it was opened from nowhere).
+  void close_select_hero();
   // Slides the portrait home.
   void update_select_hero();
   // Shows the next listed character `to` steps away, wrapping around.
@@ -66,6 +74,9 @@ class character_select
   void save_chars_NEW_status();
   // Writes the coin balance into the text of text_object.
   void print_coins_count(eng::Object* text_object);
+  // Opens the coin screen on the price that was out of reach: the shown
+  // character's from the carousel, the hint's from the hint shop.
+  void start_coin_screen();
   // Writes the balance into the coin screen.
   void update_coin_screen();
 };

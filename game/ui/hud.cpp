@@ -12,6 +12,7 @@
 #include "game/core/events.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
+#include "game/progress/save_load.h"
 #include "game/ui/level_title.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
@@ -23,6 +24,17 @@ namespace {
 constexpr size_t kLifeIcons = 3;
 constexpr eng::Color kLifeLeft{1, 1, 1, 1};
 constexpr eng::Color kLifeLost{0, 0, 0, 1};
+// A spent item's picture: a dim shadow of itself, its counter greyed.
+constexpr eng::Color kSpentPicture{0.35f, 0.35f, 0.4f, 0.45f};
+constexpr eng::Color kStockedPicture{1, 1, 1, 1};
+constexpr eng::Color kSpentCounter{0.6f, 0.6f, 0.65f, 1};
+constexpr eng::Color kStockedCounter{1, 1, 1, 1};
+
+bool badge_shown(const hero::_item& it) {
+  const eng::Text* counter = it.modiferT.get();
+  const eng::Object* badge = counter ? counter->object()->parent() : nullptr;
+  return badge && badge->active_self();
+}
 
 }  // namespace
 
@@ -32,6 +44,9 @@ void hud::reflect(eng::Reflector<hud>& r) {
       .field("it_shotgun", &hud::it_shotgun)
       .field("it_grenade", &hud::it_grenade)
       .field("it_jetpack", &hud::it_jetpack)
+      .field("item_pictures", &hud::item_pictures)
+      .field("power_up_hint", &hud::power_up_hint)
+      .field("power_up_hint_left", &hud::power_up_hint_left)
       .field("tutor_move", &hud::tutor_move)
       .field("tutor_attak", &hud::tutor_attak)
       .field("D_pad", &hud::D_pad)
@@ -51,6 +66,13 @@ void hud::reflect(eng::Reflector<hud>& r) {
 void hud::on_create() {
   screen_component::on_create();
   hide_tutor_hints();
+  set_shown(power_up_hint, false);
+}
+
+void hud::on_update() {
+  if (power_up_hint_left <= 0) return;
+  power_up_hint_left -= world().time().unscaled_delta;
+  if (power_up_hint_left <= 0) set_shown(power_up_hint, false);
 }
 
 void hud::start_game_level() {
@@ -85,6 +107,28 @@ void hud::update_hero_lives() {
 void hud::hide_item_icons() {
   for (const auto* button : {&it_shotgun, &it_grenade, &it_jetpack})
     if (*button) (*button)->object()->set_active(false);
+}
+
+void hud::show_item_slots() {
+  const hero* h = G::GAME ? G::GAME->cur_level.heroS.get() : nullptr;
+  if (!h) return;
+  bool badge = false;
+  for (const hero::_item& it : h->items) {
+    eng::Text* counter = it.indicator.get();
+    const eng::Object* slot = counter ? counter->object()->parent() : nullptr;
+    if (!slot) continue;
+    const bool spent = it.count <= 0;
+    counter->colour = spent ? kSpentCounter : kStockedCounter;
+    for (const auto& picture : item_pictures)
+      if (picture && picture->object()->parent() == slot) picture->colour = spent ? kSpentPicture : kStockedPicture;
+    badge = badge || (it.enable && badge_shown(it));
+  }
+  player* pl = G::PL;
+  if (!badge || !pl || pl->power_up_hint_seen || !power_up_hint) return;
+  pl->power_up_hint_seen = true;
+  if (G::SL) G::SL->save_sets();
+  set_shown(power_up_hint, true);
+  power_up_hint_left = kPowerUpHintSeconds;
 }
 
 void hud::hide_tutor_hints() {

@@ -27,12 +27,19 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   // Opacity the letterbox bars rise to, and how fast (per second).
   static constexpr float kLetterboxOpacity = 0.75f;
   static constexpr float kLetterboxRise = 4;
+  // How long the power-up hint stays, seconds.
+  static constexpr float kPowerUpHintSeconds = 6;
 
   eng::Ref<eng::Object> panel;  // holds the widgets the board is kept clear of
   std::vector<eng::Ref<eng::Image>> hero_life;
   eng::Ref<eng::Button> it_shotgun;  // the item buttons, with the item counters
   eng::Ref<eng::Button> it_grenade;
   eng::Ref<eng::Button> it_jetpack;
+  // The pictures on the item buttons, shown dimmed while their item is spent.
+  std::vector<eng::Ref<eng::Image>> item_pictures;
+  // Says what the power-up badge counts, the first time one shows.
+  eng::Ref<eng::Object> power_up_hint;
+  float power_up_hint_left = 0;  // seconds the hint stays up
   eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
   eng::Ref<eng::Object> tutor_attak;  // tutorial hint: how to attack
   eng::Ref<eng::Object> D_pad;
@@ -52,6 +59,9 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   hud_margins board_margins() const;
   // Hides the item buttons (a level without a hero).
   void hide_item_icons();
+  // Dims the slots of spent items, and opens the power-up hint when a badge
+  // shows to a player who has never had it explained.
+  void show_item_slots();
   // Hides the move and attack hints. The item hint joins them with the tutorial.
   void hide_tutor_hints();
   // Opens the pause screen, unless a turn is playing.
@@ -62,6 +72,8 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
  protected:
   // The hints start hidden.
   void on_create() override;
+  // Counts the power-up hint down, on unscaled time.
+  void on_update() override;
 };
 
 }  // namespace grimstep

@@ -13,6 +13,7 @@
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/progress/player.h"
+#include "game/ui/get_string.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
 
@@ -51,6 +52,7 @@ void laboratory::reflect(eng::Reflector<laboratory>& r) {
       .field("victims_root", &laboratory::victims_root)
       .field("lvl_block_lable", &laboratory::lvl_block_lable)
       .field("lvl_block_count", &laboratory::lvl_block_count)
+      .field("no_targets_text", &laboratory::no_targets_text)
       .field("lvl_block_bar", &laboratory::lvl_block_bar)
       .field("root", &laboratory::root)
       .method("start_laboratory", &laboratory::start_laboratory)
@@ -91,6 +93,7 @@ void laboratory::start_laboratory() {
     }
   set_shown(screen_no_targets, true);
   set_shown(screen_LVLblock, false);
+  if (no_targets_text) no_targets_text->set_ID({"lab_no_targets"});
   const G::_levels_group* e =
       G::GAME && G::PL ? G::GAME->episode(G::PL->cur_levels_group) : nullptr;
   if (!e) return;
@@ -99,6 +102,7 @@ void laboratory::start_laboratory() {
     if (saved >= needed) continue;
     set_shown(screen_no_targets, false);
     set_shown(screen_LVLblock, true);
+    if (no_targets_text) no_targets_text->set_ID({"lab_rescue_more"});
     set_text(lvl_block_count, std::to_string(saved) + "/" + std::to_string(needed));
     std::string name = e->levels[i];
     std::replace(name.begin(), name.end(), '_', ' ');

@@ -18,6 +18,7 @@ class Reflector;
 namespace grimstep {
 
 class events;
+class get_string;
 
 class laboratory : public eng::Behaviour<laboratory, screen_component<laboratory>> {
  public:
@@ -31,6 +32,9 @@ class laboratory : public eng::Behaviour<laboratory, screen_component<laboratory
   eng::Ref<eng::Text> lvl_block_lable;
   eng::Ref<eng::Text> lvl_block_count;
   eng::Ref<eng::Object> lvl_block_bar;
+  // The other panel's words: every level open, or, when it has flipped over
+  // the block panel, that more survivors are wanted.
+  eng::Ref<get_string> no_targets_text;
   float timer = 0;             // seconds since the screen opened
   eng::Ref<eng::Object> root;  // the panel that flips
   // The screen's own draws, so that its figures never shift the game's

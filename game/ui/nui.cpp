@@ -1,5 +1,7 @@
 #include "game/ui/nui.h"
 
+#include <algorithm>
+
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/reflect.h"
@@ -52,7 +54,25 @@ void nui::reflect(eng::Reflector<nui>& r) {
       .method("print_version", &nui::print_version);
 }
 
+namespace {
+
+// The screens are laid out for a 1280 by 720 window; a window of another
+// size shows them scaled to fit, within half and twice their size.
+constexpr float kLayoutWidth = 1280;
+constexpr float kLayoutHeight = 720;
+constexpr float kSmallestLayout = 0.5f;
+constexpr float kLargestLayout = 2;
+
+void fit_layout(eng::Screen& screen) {
+  const float fit = std::min(static_cast<float>(screen.width) / kLayoutWidth,
+                             static_cast<float>(screen.height) / kLayoutHeight);
+  screen.ui_scale = std::clamp(fit, kSmallestLayout, kLargestLayout);
+}
+
+}  // namespace
+
 void nui::on_create() {
+  fit_layout(world().screen());
   game_subscriptions_ = subscribe_to_game(*this);
   start_post();
   nui_groups.clear();
@@ -71,6 +91,7 @@ void nui::on_start() {
 }
 
 void nui::on_update() {
+  fit_layout(world().screen());
   if (nui_group* group = cur_group_S.get()) group->update_event.invoke();
   if (debug_txt_F > 0) {
     debug_txt_F -= world().time().unscaled_delta;

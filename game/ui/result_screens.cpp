@@ -34,11 +34,6 @@ constexpr std::array<eng::Vec2, 9> kOfferCells = {{{0, 0},
                                                    {0, 0.75f},
                                                    {0.25f, 0.75f},
                                                    {0.5f, 0.75f}}};
-// The two layouts of the finish screen with an offer, and the one without.
-constexpr eng::Vec3 kMainBlockAbove{0, 160.69f, 0};
-constexpr eng::Vec3 kOfferBelow{0, -92.63f, 0};
-constexpr eng::Vec3 kMainBlockHome{0, 0, 0};
-constexpr eng::Vec3 kOfferBeside{0, 14.5f, 0};
 // The first episode makes no offer before its fourth level.
 constexpr int kFirstOfferLevel = 4;
 constexpr eng::Vec3 kHeroPortraitScale{1, 1, 1};
@@ -80,7 +75,8 @@ void result_screens::reflect(eng::Reflector<result_screens>& r) {
       .field("FS_statistic_top", &result_screens::FS_statistic_top)
       .field("FS_statistic_middle", &result_screens::FS_statistic_middle)
       .field("FS_get_char", &result_screens::FS_get_char)
-      .field("FS_main_block", &result_screens::FS_main_block)
+      .field("FS_next", &result_screens::FS_next)
+      .field("FS_no_next", &result_screens::FS_no_next)
       .field("FS_npc", &result_screens::FS_npc)
       .field("FS_vic_stat", &result_screens::FS_vic_stat)
       .field("FS_coin_stat", &result_screens::FS_coin_stat)
@@ -128,11 +124,18 @@ void result_screens::start_fin_screen() {
   if (not_owned.empty()) {
     set_shown(FS_statistic_top, false);
     set_shown(FS_get_char, false);
-    set_shown(FS_statistic_middle, true);
-    if (FS_main_block) FS_main_block->set_local_position(kMainBlockHome);
+    // Without a plate to show, the row gives its place up to the others.
+    const auto plate_shown = [](const eng::Ref<eng::Text>& text) {
+      const eng::Object* plate = text ? plate_of(*text) : nullptr;
+      return plate && plate->active_self();
+    };
+    set_shown(FS_statistic_middle, plate_shown(result_victims) || plate_shown(result_coins));
   } else {
     offer_character(not_owned);
   }
+  const bool next_level = game.has_next_level();
+  set_shown(FS_next, next_level);
+  set_shown(FS_no_next, !next_level);
   if (!back_from_shop) game.play_sound("fin_lvl", true, false);
 }
 
@@ -179,10 +182,6 @@ void result_screens::offer_character(const std::vector<size_t>& candidates) {
   }
   set_shown(FS_get_char, true);
   set_shown(FS_statistic_middle, false);
-  const bool offer_below = random.value() < 0.5f;
-  if (FS_main_block)
-    FS_main_block->set_local_position(offer_below ? kMainBlockAbove : kMainBlockHome);
-  if (FS_get_char) FS_get_char->set_local_position(offer_below ? kOfferBelow : kOfferBeside);
 }
 
 void result_screens::update_level_statistic() {

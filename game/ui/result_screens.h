@@ -30,7 +30,8 @@ class result_screens : public eng::Behaviour<result_screens, screen_component<re
   eng::Ref<eng::Object> FS_statistic_top;     // the results above the offer
   eng::Ref<eng::Object> FS_statistic_middle;  // the results without an offer
   eng::Ref<eng::Object> FS_get_char;          // the character offer
-  eng::Ref<eng::Object> FS_main_block;
+  eng::Ref<eng::Object> FS_next;     // "Next level"
+  eng::Ref<eng::Object> FS_no_next;  // its place after the last level there is to play
   eng::Ref<eng::Image> FS_npc;  // the offered character; its object's name is the character's index
   eng::Ref<eng::Object> FS_vic_stat;
   eng::Ref<eng::Object> FS_coin_stat;
@@ -56,7 +57,7 @@ class result_screens : public eng::Behaviour<result_screens, screen_component<re
   void update_level_statistic();
 
  private:
-  // Offers one of the candidates at random, in one of the two layouts.
+  // Offers one of the candidates at random.
   void offer_character(const std::vector<size_t>& candidates);
 };
 

@@ -6,8 +6,10 @@
 #include "engine/ui_widgets.h"
 #include "game/core/G.h"
 #include "game/core/game_signals.h"
+#include "game/objects/console.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/hack_panel.h"
 #include "game/ui/hud.h"
 #include "game/ui/level_shops.h"
 #include "game/ui/main_menu.h"
@@ -91,6 +93,16 @@ std::vector<subscription> subscribe_to_game(nui& ui) {
   }));
   out.push_back(s.back_to_shop_asked.subscribe([&ui, answering] {
     if (answering()) back_to_shop(ui);
+  }));
+  out.push_back(s.item_changed.subscribe([answering] {
+    if (!answering()) return;
+    if (hud* screen = hud::instance()) screen->show_item_slots();
+  }));
+  out.push_back(s.hack_panel_wanted.subscribe([&ui, answering](console& c) {
+    hack_panel* panel = hack_panel::instance();
+    if (!answering() || !panel) return;
+    panel->CONSOLE = &c;
+    ui.show_group("hack_panel");
   }));
   return out;
 }

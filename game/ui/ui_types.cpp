@@ -3,6 +3,7 @@
 #include "engine/reflect.h"
 #include "game/ui/character_select.h"
 #include "game/ui/get_string.h"
+#include "game/ui/hack_panel.h"
 #include "game/ui/hud.h"
 #include "game/ui/laboratory.h"
 #include "game/ui/level_shops.h"
@@ -32,6 +33,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<level_shops>("level_shops");
   registry.add<character_select>("character_select");
   registry.add<laboratory>("laboratory");
+  registry.add<hack_panel>("hack_panel");
   registry.add<settings>("settings");
   // Not a screen family: a panel above them all.
   registry.add<store_notice>("store_notice");

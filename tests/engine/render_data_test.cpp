@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,37 @@ TEST_F(ParticleTest, BurstLeavesTheEmitterAndAges) {
   EXPECT_EQ(emitter->particles().size(), 20u);  // age 0.75
   world.step(0.25f);
   EXPECT_TRUE(emitter->particles().empty());
+}
+
+// A sprite particle plays its sheet's columns over its life on the row it
+// drew at birth, grows by `growth` and holds its start colour until
+// `fade_start`.
+TEST_F(ParticleTest, ASpriteParticlePlaysItsFramesGrowsAndFadesLate) {
+  emitter->frames = 4;
+  emitter->variants = 3;
+  emitter->size = 0.5f;
+  emitter->growth = 2;
+  emitter->fade_start = 0.5f;
+  emitter->emit(60);
+  std::set<int> rows;
+  for (const Particle& p : emitter->particles()) rows.insert(p.variant);
+  EXPECT_EQ(rows, (std::set<int>{0, 1, 2}));
+
+  struct Case {
+    float age;
+    int frame;
+    float size;
+    float blend;  // from the start colour to the end colour
+  };
+  for (const Case& c : {Case{0, 0, 0.5f, 0}, Case{0.3f, 1, 0.65f, 0}, Case{0.5f, 2, 0.75f, 0},
+                        Case{0.75f, 3, 0.875f, 0.5f}, Case{0.99f, 3, 0.995f, 0.98f}}) {
+    SCOPED_TRACE(c.age);
+    const Particle p{{}, {}, c.age, 0};
+    EXPECT_EQ(emitter->frame_of(p), c.frame);
+    EXPECT_NEAR(emitter->size_of(p), c.size, 1e-5f);
+    const Color expected = lerp(emitter->start_colour, emitter->end_colour, c.blend);
+    EXPECT_NEAR(emitter->colour_of(p).a, expected.a, 1e-5f);
+  }
 }
 
 TEST_F(ParticleTest, SpreadAndGravityShapeTheFlight) {

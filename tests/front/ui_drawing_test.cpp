@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "app/front/text_renderer.h"
 #include "app/front/ui_painter.h"
 #include "engine/ui_events.h"
@@ -26,6 +29,29 @@ class UiDrawing : public FrontWorld {
     auto* img = o->add_component<eng::Image>();
     img->colour = colour;
     return img;
+  }
+
+  // A label filling a box of 200 by 80 in the middle of the screen.
+  eng::Text* label(const std::string& name, const std::string& words, int font_size) {
+    eng::Object* o = world.create_object(name);
+    o->add_component<eng::RectTransform>()->size_delta = {200, 80};
+    auto* text = o->add_component<eng::Text>();
+    text->text = words;
+    text->font_size = font_size;
+    text->alignment = eng::TextAlign::MiddleCenter;
+    return text;
+  }
+
+  // Width and height of what was drawn over the background.
+  static std::pair<int, int> lit_box(const eng::Picture& p) {
+    int left = kWidth, right = -1, top = kHeight, bottom = -1;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (!near(p.pixel(x, y), rgba(kBackground), 8)) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return {right - left, bottom - top};
   }
 
   static constexpr eng::Vec2 kCentre{kWidth / 2.0f, kHeight / 2.0f};
@@ -118,6 +144,29 @@ TEST_F(UiDrawing, TextIsDrawnInItsColourInsideItsBox) {
     }
   EXPECT_GT(yellow, 100);
   EXPECT_EQ(outside, 0);
+}
+
+// A marked text draws what its tags say, never the tags: a size tag draws
+// its letters as a text of that size does, a colour tag in that colour.
+TEST_F(UiDrawing, SizeAndColourMarkupIsDrawnNotPrinted) {
+  if (!std::filesystem::exists(kDefaultFontPath)) GTEST_SKIP() << "no DejaVu font installed";
+  eng::Text* text = label("label", "∞", 40);
+  const eng::Picture plain = draw();
+  text->font_size = 20;
+  text->text = "<size=40>∞</size>";
+  const eng::Picture marked = draw();
+  EXPECT_EQ(lit_box(marked), lit_box(plain));
+
+  text->text = "<color=#ff0000>AB</color>CD";
+  const eng::Picture coloured = draw();
+  int red = 0, white = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      red += near(coloured.pixel(x, y), {255, 0, 0, 255}, 40) ? 1 : 0;
+      white += near(coloured.pixel(x, y), {255, 255, 255, 255}, 40) ? 1 : 0;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(white, 20);
 }
 
 }  // namespace

@@ -111,6 +111,14 @@ TEST(SpriteSheets, CharacterFramesShowTheirPoses) {
       {"charging_place", {0, 1}, {}},
       {"copter", {0, 1}, {}},
       {"gate", {0, 4, 8, 12}, {1, 2, 3}},
+      // A particle's life: fire burns down to smoke, a drop splashes.
+      {"fx_fire", {0, 1, 2, 3, 4}, {}},
+      {"fx_smoke", {0, 1, 2, 3}, {}},
+      {"fx_flash", {0, 1, 2, 3}, {}},
+      {"fx_goo", {0, 1, 2, 3}, {}},
+      {"fx_confetti", {0, 1, 2, 4, 8, 12}, {}},
+      {"fx_scorch", {0, 1, 2, 3}, {}},
+      {"fx_splat", {0, 1, 2, 3}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sheet));
@@ -203,6 +211,26 @@ TEST(SpriteSheets, EverySheetTheContentNamesExistsWithTheTilesItDeclares) {
       EXPECT_EQ(tiles_y, s->tiles_y);
     });
   EXPECT_GT(renderers, 0);
+}
+
+// A particle sheet's columns are the frames of a life and its rows the
+// shapes; an emitter declares both, as a renderer declares its tiles.
+TEST(SpriteSheets, EveryParticleSheetExistsWithTheFramesAndShapesItsEmitterDeclares) {
+  int emitters = 0;
+  for (const eng::ContentValue& file : content_files())
+    for_each_component(file, "ParticleEmitter", [&](const eng::ContentValue& fields) {
+      const eng::ContentValue* sprite = fields.find("sprite");
+      if (!sprite || sprite->s.empty()) return;
+      ++emitters;
+      SCOPED_TRACE(sprite->s + " (line " + std::to_string(sprite->line) + ")");
+      const SheetInfo* s = find_sheet(sprite->s);
+      ASSERT_NE(s, nullptr) << "no such sheet is drawn";
+      const eng::ContentValue* frames = fields.find("frames");
+      const eng::ContentValue* variants = fields.find("variants");
+      EXPECT_EQ(frames ? int(frames->number()) : 1, s->tiles_x);
+      EXPECT_EQ(variants ? int(variants->number()) : 1, s->tiles_y);
+    });
+  EXPECT_GT(emitters, 0);
 }
 
 // Every sound name the game's code and the main scene's clip list use.

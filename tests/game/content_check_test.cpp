@@ -50,7 +50,10 @@ constexpr const char* kMainScene = R"({ "format": 1, "objects": [
       { "name": "effects_pool", "id": "pool", "children": [
           { "name": "bang", "components": [ { "type": "ParticleEmitter" } ] } ] },
       { "name": "channel", "id": "channel", "components": [ { "type": "AudioSource" } ] } ] },
-  { "name": "nui_groups", "children": [ { "name": "main_menu", "active": false, "components": [ { "type": "nui_group" } ] } ] },
+  { "name": "nui_groups", "children": [
+      { "name": "main_menu", "active": false,
+        "components": [ { "type": "nui_group", "fields": { "nui_elements": [ { "ref": "menu_panel" } ] } } ],
+        "children": [ { "name": "menu_panel", "id": "menu_panel" } ] } ] },
   { "name": "LOC", "components": [ { "type": "localization", "fields": { "all": ["one.txt"] } } ] } ] })";
 
 // The main scene with another list of language tables.
@@ -140,6 +143,28 @@ TEST_F(ContentCheckTest, ListsEveryMissingNameWithWhatItLacks) {
                 "missing kind_to_come \"box\": template \"box\" has it now: list it as a kind",
                 "9 of 10 content names missing",
             }));
+}
+
+// A screen group that code names, or that a button of the content shows,
+// must have elements; an empty one that nothing can show is let be.
+TEST_F(ContentCheckTest, AnEmptyScreenGroupThatCanBeShownFails) {
+  std::string scene = kMainScene;
+  const std::string groups = R"({ "name": "nui_groups", "children": [)";
+  scene.replace(scene.find(groups), groups.size(), groups + R"(
+      { "name": "pause", "components": [ { "type": "nui_group" } ] },
+      { "name": "later", "components": [ { "type": "nui_group" } ] },
+      { "name": "unused", "components": [ { "type": "nui_group" } ] },
+      { "name": "opener", "components": [ { "type": "nui_group", "fields": {
+          "nui_elements": [ { "ref": "opener_button" } ] } } ],
+        "children": [ { "name": "opener_button", "id": "opener_button", "components": [ { "type": "Button",
+          "fields": { "on_click": [ { "target": { "ref": "nui" }, "method": "delay_show_group", "arg": "later" } ] } } ] } ] },)");
+  scene.replace(scene.find(R"({ "name": "LOC")"), 0, R"({ "name": "UI", "components": [ { "type": "nui", "id": "nui" } ] },
+  )");
+  write("scenes/main.json", scene);
+  EXPECT_EQ(check({{ContentKind::ui_group, "main_menu"}, {ContentKind::ui_group, "pause"}}), 1);
+  EXPECT_EQ(report_lines(), (std::vector<std::string>{
+                                "screen group \"pause\" has no elements: showing it leaves a blank screen",
+                                "screen group \"later\" has no elements: showing it leaves a blank screen"}));
 }
 
 TEST_F(ContentCheckTest, MainSceneWithoutGameManagerProvidesNoSounds) {

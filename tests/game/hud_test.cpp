@@ -20,6 +20,7 @@
 #include "game/core/events.h"
 #include "game/core/level.h"
 #include "game/core/obj.h"
+#include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
 #include "game/ui/hud.h"
@@ -153,6 +154,50 @@ TEST_F(HudTest, OneLifeIconPerPossibleLifeBlackForLivesLost) {
   }
 }
 
+// The first power-up badge the player ever sees comes with a line saying
+// what it counts, for a few seconds; the store remembers that it was said.
+TEST_F(HudTest, ThePowerUpHintShowsOnceWithTheFirstBadgeAndIsRemembered) {
+  eng::Object& hint = widget("game_level", {"hud", "power_up_hint"});
+  EXPECT_FALSE(hint.active_self());
+  EXPECT_FALSE(pl().power_up_hint_seen);
+  hero& h = *G::GAME->cur_level.heroS;
+  const auto pick_up_power = [&] {
+    h.items[0].modifer = "shotgun_powerUP";
+    h.set_item_modifer_count(hero_item::shotgun, 2);
+  };
+
+  pick_up_power();
+  EXPECT_TRUE(hint.active_self());
+  EXPECT_TRUE(pl().power_up_hint_seen);
+  EXPECT_EQ(world.store()->get_int("power_up_hint_seen"), 1);
+  step(static_cast<int>(hud::kPowerUpHintSeconds * 60) + 2);
+  EXPECT_FALSE(hint.active_self());
+
+  // Spent, then taken again, in this level and the next: never again.
+  h.set_item_modifer_count(hero_item::shotgun, 0);
+  pick_up_power();
+  EXPECT_FALSE(hint.active_self());
+  G::GAME->load_level("lvl_2");
+  for (int i = 0; i < 400 && !(playing() && G::GAME->cur_level.name == "lvl_2"); ++i) step();
+  ASSERT_EQ(G::GAME->cur_level.name, "lvl_2");
+  hero& next = *G::GAME->cur_level.heroS;
+  next.items[0].modifer = "shotgun_powerUP";
+  next.set_item_modifer_count(hero_item::shotgun, 2);
+  EXPECT_FALSE(hint.active_self());
+}
+
+// A spent item's button shows its picture as a dim shadow; stocked, it is whole.
+TEST_F(HudTest, ASpentItemShowsItsPictureDimmed) {
+  hero& h = *G::GAME->cur_level.heroS;
+  const eng::Image& picture =
+      *widget("game_level", {"hud", "it_shotgun", "it_shotgun_icon"}).get_component<eng::Image>();
+  h.set_item_count(hero_item::shotgun, 0);
+  const float spent = picture.colour.a;
+  h.set_item_count(hero_item::shotgun, 1);
+  EXPECT_LT(spent, 0.5f);
+  EXPECT_EQ(picture.colour.a, 1);
+}
+
 TEST_F(HudTest, WithEveryCharacterOwnedTheFinishScreenOffersNone) {
   own_all_characters_but(-1);
   finish_past_the_first_levels();
@@ -169,12 +214,13 @@ TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfar
   own_all_characters_but(missing);
   finish_past_the_first_levels();
   ui().show_group("fin_level_screen");
+  step();  // laid out
   ASSERT_TRUE(results().FS_get_char->active_self());
   EXPECT_FALSE(results().FS_statistic_middle->active_self());
   EXPECT_EQ(results().FS_npc->object()->name(), std::to_string(missing));
   EXPECT_EQ(fin_fanfares(), 1);
 
-  tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "FS_get_char", "fs_offer_btn"}));
+  tap(widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_column", "FS_get_char", "fs_offer_btn"}));
   EXPECT_EQ(ui().cur_group, "select_hero");
   EXPECT_EQ(character_select::instance()->cur_shown, missing);
 
@@ -182,6 +228,102 @@ TEST_F(HudTest, TheOfferLeadsToItsCharacterAndComingBackMakesNoNewOfferNorFanfar
   ui().show_group("fin_level_screen");
   EXPECT_FALSE(results().FS_get_char->active_self());
   EXPECT_EQ(fin_fanfares(), 0);
+}
+
+// Through the offer to the character select and back, by tapping the
+// buttons: its X, or "Choose" on an owned character, leads back to the
+// finish screen, and "Next level" there plays the next level.
+TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
+  struct Case {
+    const char* way_back;
+    std::initializer_list<const char*> path;
+  };
+  const Case cases[] = {
+      {"X", {"select_hero_panel", "back"}},
+      {"Choose", {"select_hero_panel", "choose"}},
+      {"X after the coin screen", {"select_hero_panel", "back"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way_back);
+    own_all_characters_but(2);
+    finish_past_the_first_levels();
+    G::GAME->fin_level();
+    ASSERT_EQ(ui().cur_group, "fin_level_screen");
+    step(30);  // grown in and laid out
+    const eng::Vec2 next_at =
+        widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_buttons", "fs_next"})
+            .get_component<eng::RectTransform>()
+            ->screen_rect()
+            .center();
+    eng::Object& offer = widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_column", "FS_get_char", "fs_offer_btn"});
+    const eng::Rect offer_at = offer.get_component<eng::RectTransform>()->screen_rect();
+    EXPECT_FALSE(offer_at.contains(next_at)) << "a tap on Next level must not meet the offer";
+    tap(offer);
+    ASSERT_EQ(ui().cur_group, "select_hero");
+    const std::string way_back = c.way_back;
+    if (way_back == "Choose")
+      tap(widget("select_hero", {"select_hero_panel", "next"}));  // on to an owned character
+    if (way_back == "X after the coin screen") {
+      set_balance(0);
+      tap(widget("select_hero", {"select_hero_panel", "buy"}));
+      ASSERT_EQ(ui().cur_group, "add_coin_screen");
+      tap(widget("add_coin_screen", {"add_coin_panel", "back"}));
+      ASSERT_EQ(ui().cur_group, "select_hero");
+    }
+    tap(widget("select_hero", c.path));
+    ASSERT_EQ(ui().cur_group, "fin_level_screen");
+    step(30);
+    EXPECT_FALSE(results().FS_get_char->active_self());  // no second offer
+    eng::Object& next = widget("fin_level_screen", {"fin_panel", "fin_layout", "fin_buttons", "fs_next"});
+    EXPECT_EQ(next.get_component<eng::RectTransform>()->screen_rect().center(), next_at);
+    tap(next);
+    for (int i = 0; i < 400 && !(playing() && G::GAME->cur_level.name == "lvl_2"); ++i) step();
+    EXPECT_EQ(G::GAME->cur_level.name, "lvl_2");
+    EXPECT_EQ(ui().cur_group, "game_level");
+    G::GAME->load_level("lvl_1");
+    for (int i = 0; i < 400 && !(playing() && G::GAME->cur_level.name == "lvl_1"); ++i) step();
+    ASSERT_TRUE(playing());
+  }
+}
+
+// After the last level there is to play, the finish screen says more
+// levels come soon where "Next level" stands, instead of a button that
+// would quietly lead back to the main menu.
+TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
+  const G::_levels_group& first = G::GAME->levels_group[0];
+  const size_t last = static_cast<size_t>(playable_level_count(first)) - 1;
+  for (const auto& [level, has_next] : {std::pair{first.levels[0], true}, std::pair{first.levels[last], false}}) {
+    G::GAME->cur_level.name = level;
+    ui().show_group("game_level");
+    ui().show_group("fin_level_screen");
+    EXPECT_EQ(results().FS_next->active_self(), has_next) << level;
+    EXPECT_EQ(results().FS_no_next->active_self(), !has_next) << level;
+  }
+}
+
+// The finish screen's column closes up over what a level has nothing to
+// count for: no empty row of plates stands between the title and the buttons.
+TEST_F(HudTest, ALevelWithNothingToCountShowsNoEmptyRowOfPlates) {
+  own_all_characters_but(-1);
+  for (const int coins : {1, 0}) {
+    pl().total_lvl_coins = coins;
+    pl().saved_lvl_coins = coins;
+    pl().total_lvl_victims = 0;
+    ui().show_group("game_level");
+    G::GAME->fin_level();
+    ASSERT_EQ(ui().cur_group, "fin_level_screen");
+    EXPECT_EQ(results().FS_statistic_middle->active_self(), coins > 0) << coins << " coins";
+  }
+}
+
+TEST_F(HudTest, TheRatingRequestLeadsOnToTheFinishScreen) {
+  G::GAME->levels_group[0].rate_ask[0] = true;
+  G::GAME->fin_level();
+  ASSERT_EQ(ui().cur_group, "rate_game_1");
+  step(30);
+  tap(widget("rate_game_1", {"rate_game_1_panel", "rate_game_1_button"}));
+  EXPECT_EQ(ui().cur_group, "fin_level_screen");
+  EXPECT_EQ(results().fin_screen_lvl_name->text, "LVL 1 complete");
 }
 
 TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {

@@ -14,6 +14,9 @@
 #include "game/core/G.h"
 #include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
+#include "game/ui/character_select.h"
+#include "game/ui/get_string.h"
+#include "game/ui/localization.h"
 #include "game/ui/nui.h"
 #include "menu_world.h"
 
@@ -187,6 +190,11 @@ TEST_F(LevelSelect, AVictimBlockedLevelOpensTheLaboratoryUntilEnoughAreSaved) {
   EXPECT_TRUE(shown(run.lab().screen_LVLblock));
   EXPECT_EQ(run.lab().lvl_block_count->text, "0/2");
   EXPECT_EQ(run.lab().lvl_block_lable->text, "lvl 6 Blocked");
+  // After its flip the panel says that survivors are wanted, not that every level is open.
+  const eng::Text& other_panel = *run.lab().no_targets_text->object()->get_component<eng::Text>();
+  run.step(6 * 60);
+  EXPECT_TRUE(shown(run.lab().screen_no_targets));
+  EXPECT_EQ(other_panel.text, G::LOC->find_string("lab_rescue_more"));
 
   run.win("lvl_5", 1);  // one survivor is not enough
   run.open_menu();
@@ -221,6 +229,8 @@ TEST_F(LevelSelect, TheLaboratoryShowsAtMostFortyFiguresAndFlipsOnlyWithABlock) 
   run.lab().start_laboratory();
   EXPECT_EQ(figures_shown(), 40);
   EXPECT_TRUE(shown(run.lab().screen_no_targets));
+  EXPECT_EQ(run.lab().no_targets_text->object()->get_component<eng::Text>()->text,
+            G::LOC->find_string("lab_no_targets"));
   run.step(6 * 60);
   EXPECT_TRUE(shown(run.lab().screen_no_targets));
   EXPECT_FLOAT_EQ(run.lab().root->local_scale().y, 1);
@@ -259,7 +269,9 @@ TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   EXPECT_TRUE(run.game().CHARS[1].opened);
   EXPECT_EQ(run.pl().cur_hero, 1);
   EXPECT_EQ(G::decod(run.pl().coins), 0);
-  EXPECT_TRUE(shown(run.shop().purchased));
+  // Bought and in use: it shows as the chosen one, with no "Choose" to press.
+  EXPECT_TRUE(shown(run.shop().chosen));
+  EXPECT_FALSE(shown(run.shop().purchased));
   EXPECT_EQ(run.ui().cur_group, "select_hero");
 
   MenuRun again(eng::KvStore::open(path));
@@ -269,7 +281,7 @@ TEST_F(CharacterSelect, BuyingWithEnoughCoinsOwnsSelectsAndStoresTheCharacter) {
   EXPECT_EQ(again.menu().hero_skin->sprite, again.game().CHARS[1].skin);
   again.ui().show_group("select_hero");
   EXPECT_EQ(again.shop().cur_shown, 1);
-  EXPECT_TRUE(shown(again.shop().purchased));
+  EXPECT_TRUE(shown(again.shop().chosen));
 }
 
 TEST_F(CharacterSelect, TooFewCoinsOpenTheCoinScreenAndSpendNothing) {
@@ -281,6 +293,10 @@ TEST_F(CharacterSelect, TooFewCoinsOpenTheCoinScreenAndSpendNothing) {
   EXPECT_EQ(run.pl().cur_hero, 0);
   EXPECT_EQ(G::decod(run.pl().coins), cost - 1);
   EXPECT_EQ(run.shop().coin_screen_coin_count->text, std::to_string(cost - 1));
+  // It says what the character costs.
+  const eng::Text& needed = *run.shop().coin_screen_needed;
+  EXPECT_TRUE(needed.object()->parent()->active_self());
+  EXPECT_EQ(needed.text, G::LOC->find_string("coins_needed") + " " + std::to_string(cost));
   EXPECT_FALSE(run.world.store()->get_int(run.game().CHARS[2].name));
 
   // Back from the coin screen the carousel still shows that character.

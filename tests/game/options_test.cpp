@@ -35,6 +35,19 @@ TEST(Options, HelpAndVersionAreReadAlone) {
   EXPECT_EQ(error, "unknown option '--helpme'");
 }
 
+TEST(Options, AScreenshotTakesItsSizeAsWidthByHeight) {
+  std::string error;
+  const auto o = app::parse_options({"--screenshot", "a.png", "--size", "600x900"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->screen_width, 600);
+  EXPECT_EQ(o->screen_height, 900);
+  EXPECT_EQ(app::parse_options({"--screenshot", "a.png"}, error)->screen_width, 1280);
+  for (const char* bad : {"600", "0x900", "600x", "x900", "6OOx900", "9000x900"}) {
+    EXPECT_FALSE(app::parse_options({"--size", bad}, error)) << bad;
+    EXPECT_EQ(error, std::string("--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), got '") + bad + "'");
+  }
+}
+
 // The option names in the first column of the README's table of options.
 std::vector<std::string> documented_options() {
   const auto readme = std::filesystem::path(GRIMSTEP_DATA_DIR).parent_path() / "README.md";

@@ -214,7 +214,7 @@ TEST(GameLanguage, TheVeryFirstStartOffersTheControlsInTheDevicesLanguage) {
     world.step(MenuRun::kFrame);
   ASSERT_EQ(G::NUI->cur_group, "controls");
   EXPECT_EQ(G::GAME->cur_level.name, "lvl_1");
-  EXPECT_EQ(text_of(world, "sets_controls"), "Steuerung");
+  EXPECT_EQ(text_of(world, "controls_title"), "So bewegst du dich");
   EXPECT_EQ(text_of(world, "controls_swipe"), "Wischen");
 }
 

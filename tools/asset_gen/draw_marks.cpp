@@ -80,67 +80,6 @@ void paint_arrow(Canvas& c) {
   c.polygon({{6, 32}, {30, 8}, {30, 22}, {58, 22}, {58, 42}, {30, 42}, {30, 56}}, hex(0xffd21c));
 }
 
-void paint_aim(Canvas& c, Mark mark) {
-  switch (mark) {
-    case Mark::aim_shotgun: {
-      const Colour red = hex(0xff3a2a);
-      c.rect(4, 4, 60, 60, hex(0xff3a2a, 0.25f));
-      for (Point corner : {Point{4, 4}, Point{44, 4}, Point{4, 44}, Point{44, 44}}) {
-        const float cx = corner.x < 30 ? corner.x : corner.x + 12;
-        const float cy = corner.y < 30 ? corner.y : corner.y + 12;
-        const float dx = corner.x < 30 ? 1 : -1, dy = corner.y < 30 ? 1 : -1;
-        c.line({cx, cy}, {cx + dx * 14, cy}, 4, red);
-        c.line({cx, cy}, {cx, cy + dy * 14}, 4, red);
-      }
-      c.ring(32, 32, 11, 11, 3, red);
-      c.rect(30.5f, 16, 33.5f, 48, red);
-      c.rect(16, 30.5f, 48, 33.5f, red);
-      break;
-    }
-    case Mark::aim_grenade: {
-      const Colour orange = hex(0xffa21c);
-      c.ellipse(32, 32, 28, 28, hex(0xffa21c, 0.25f), Shade::flat);
-      c.ring(32, 32, 28, 28, 4, orange);
-      c.ring(32, 32, 17, 17, 3, orange);
-      c.ellipse(32, 32, 6, 6, orange, Shade::flat);
-      break;
-    }
-    case Mark::aim_jetpack: {
-      const Colour cyan = hex(0x38d8ff);
-      c.rect(4, 4, 60, 60, hex(0x38d8ff, 0.22f));
-      c.ring(32, 32, 12, 12, 3, cyan);
-      for (int i = 0; i < 4; ++i) {
-        const float a = i * 90.f;
-        const Point tip = on_circle({32, 32}, 15, a), left = on_circle({32, 32}, 26, a - 18),
-                    right = on_circle({32, 32}, 26, a + 18);
-        c.polygon({tip, left, right}, cyan);
-      }
-      break;
-    }
-    case Mark::aim_enemy:
-      c.rect(4, 4, 60, 60, hex(0xe0202c, 0.35f));
-      c.clip(4, 4, 60, 60);
-      for (float x = -60; x < 64; x += 12) c.line({x, 64}, {x + 64, 0}, 4, hex(0xe0202c, 0.8f));
-      c.unclip();
-      c.rect(4, 4, 60, 7, hex(0xe0202c));
-      c.rect(4, 57, 60, 60, hex(0xe0202c));
-      c.rect(4, 4, 7, 60, hex(0xe0202c));
-      c.rect(57, 4, 60, 60, hex(0xe0202c));
-      break;
-    case Mark::aim_reload:
-      for (float t = 4; t < 60; t += 12) {
-        c.rect(t, 4, t + 6, 7, hex(0xb0b4ba, 0.8f));
-        c.rect(t, 57, t + 6, 60, hex(0xb0b4ba, 0.8f));
-        c.rect(4, t, 7, t + 6, hex(0xb0b4ba, 0.8f));
-        c.rect(57, t, 60, t + 6, hex(0xb0b4ba, 0.8f));
-      }
-      c.rect(7, 7, 57, 57, hex(0x8a8e96, 0.2f));
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void draw_mark_tile(Canvas& tile, Mark mark) {
@@ -176,10 +115,6 @@ void draw_mark_tile(Canvas& tile, Mark mark) {
     case Mark::shadow:
       tile.ellipse(32, 32, 28, 20, hex(0x000000, 0.2f), Shade::flat);
       tile.ellipse(32, 32, 20, 14, hex(0x000000, 0.4f), Shade::flat);
-      return;
-    default:
-      // Aim markers are light, see-through overlays: no outline.
-      paint_aim(tile, mark);
       return;
   }
   finish(tile, art);

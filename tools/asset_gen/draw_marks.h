@@ -1,6 +1,6 @@
 #pragma once
 // Flat things lying on the floor (drawn as seen from straight above): floor
-// hazards and devices, aim markers, arrows, and the small pictures of the
+// hazards and devices, arrows, and the small pictures of the
 // particle effects.
 
 #include "tools/asset_gen/canvas.h"
@@ -17,11 +17,6 @@ enum class Mark {
   checkpoint_open,
   dailypoint_place,
   arrow,
-  aim_shotgun,
-  aim_grenade,
-  aim_jetpack,
-  aim_enemy,
-  aim_reload,
   shadow,
 };
 

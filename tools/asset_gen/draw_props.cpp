@@ -145,16 +145,6 @@ void paint_teleport(Canvas& c) {
   sparkle(c, {42, 16}, 3, hex(0xffffff));
 }
 
-void paint_console(Canvas& c) {
-  const Colour case_colour = hex(0x4a5a72);
-  block(c, 12, 52, 24, 32, 56, case_colour);
-  c.rect(16, 8, 48, 28, hex(0x2a3242));
-  c.rect(18, 10, 46, 26, hex(0x1ec85a));
-  for (float y : {13.f, 17.f, 21.f}) c.rect(20, y, 20 + (y - 9) * 1.6f, y + 1.5f, hex(0xc8ffd8));
-  for (float x = 16; x < 48; x += 5) c.rect(x, 38, x + 3, 41, hex(0xd0d8e0));
-  c.ellipse(44, 49, 2.5f, 2.5f, hex(0xe8302c));
-}
-
 void paint_daily_pump(Canvas& c) {
   const Colour blue = hex(0x2e7ad0);
   c.rect(10, 40, 24, 46, hex(0x8a8e96), Shade::round);
@@ -227,8 +217,6 @@ void paint_prop(Canvas& c, Prop prop) {
     case Prop::teleport:
       paint_teleport(c);
       break;
-    case Prop::console:
-      paint_console(c);
       break;
     case Prop::daily_pump:
       paint_daily_pump(c);

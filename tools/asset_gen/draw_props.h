@@ -1,7 +1,6 @@
 #pragma once
 // Things that stand on a cell: boxes, barrels, tanks, dynamite, doors, the
-// battery gate, teleports, consoles and other furniture, and the rescue
-// copter.
+// battery gate, teleports and other furniture, and the rescue copter.
 
 #include "tools/asset_gen/canvas.h"
 
@@ -20,7 +19,6 @@ enum class Prop {
   door_block,
   door_break,
   teleport,
-  console,
   daily_pump,
   egg,
   helppoint,

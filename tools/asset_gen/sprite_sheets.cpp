@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "tools/asset_gen/draw_aims.h"
+#include "tools/asset_gen/draw_consoles.h"
 #include "tools/asset_gen/draw_devices.h"
+#include "tools/asset_gen/draw_effects.h"
 #include "tools/asset_gen/draw_enemies.h"
 #include "tools/asset_gen/draw_gates.h"
+#include "tools/asset_gen/draw_hud_art.h"
 #include "tools/asset_gen/draw_items.h"
 #include "tools/asset_gen/draw_marks.h"
 #include "tools/asset_gen/draw_menu_art.h"
+#include "tools/asset_gen/draw_parachute.h"
 #include "tools/asset_gen/draw_people.h"
 #include "tools/asset_gen/draw_props.h"
 #include "tools/asset_gen/draw_rope.h"
@@ -23,6 +28,12 @@ constexpr std::string_view kHeroFrames =
     "10 knocked back, 11 dead, 12 walk without item, 13 cheer, 14 hurt, 15 asleep";
 constexpr std::string_view kEnemyFrames =
     "0 stay, 1 walk, 2 attack, 3 pushed, 4 fall, 5 alarmed, 6 hurt, 7 dead";
+// Particle sheets: columns are the frames of a life, rows the shapes.
+constexpr std::string_view kFireFrames =
+    "columns: white-hot, fireball, breaking flames, smoke; two rows of lumps";
+constexpr std::string_view kFadingFrames = "columns: thick to thin; two rows of lumps";
+constexpr std::string_view kSignFrames = "columns: popping up small, too big, settling, settled";
+constexpr std::string_view kStainShapes = "rows: four shapes, one frame each";
 constexpr std::string_view kVariantFrames = "look variant by side neighbours (kNeighbourVariant)";
 
 // Sheets of one tile drawn by one function with a fixed argument.
@@ -41,6 +52,14 @@ void prop_tile(Canvas& c, int) {
 template <Mark mark>
 void mark_tile(Canvas& c, int) {
   draw_mark_tile(c, mark);
+}
+template <Sign sign>
+void sign_tile(Canvas& c, int frame) {
+  draw_sign_particle(c, frame, sign);
+}
+template <Aim aim>
+void aim_tile(Canvas& c, int) {
+  draw_aim_tile(c, aim);
 }
 template <EnemyKind kind>
 void enemy_tile(Canvas& c, int frame) {
@@ -108,7 +127,12 @@ std::vector<SheetInfo> make_sheets() {
       single("enedrop_hole", "slimy pit with eyes in the dark", draw_enedrop_hole_tile),
       {"energy_block", 4, 1, 64, 64, "steel block with a glowing core, bolt turned a quarter per frame",
        draw_energy_block_tile},
-      single("console", "terminal with a green screen", prop_tile<Prop::console>),
+      single("console_locked", "floor console: red screen, shut padlock", draw_console_locked_tile),
+      single("console_unlocked", "floor console: green screen, open padlock", draw_console_unlocked_tile),
+      single("hack_square", "the hacking panel's dark circuit screen", draw_hack_square_tile),
+      single("hack_ball", "the hacking panel's glowing ball", draw_hack_ball_tile),
+      single("hack_wall", "a grey wall of the hacking panel, tinted in play", draw_hack_wall_tile),
+      single("hack_point", "the gold chip under a wall's points", draw_hack_point_tile),
       single("daily_pump", "blue pump with a red valve wheel", prop_tile<Prop::daily_pump>),
       single("egg", "spotted egg", prop_tile<Prop::egg>),
       single("helppoint", "hint sign with a question mark", prop_tile<Prop::helppoint>),
@@ -135,16 +159,38 @@ std::vector<SheetInfo> make_sheets() {
       single("checkpoint_open", "green glowing pad with a flag", mark_tile<Mark::checkpoint_open>),
       single("dailypoint_place", "blue diamond with a star", mark_tile<Mark::dailypoint_place>),
       single("arrow", "yellow floor arrow pointing left", mark_tile<Mark::arrow>),
-      single("aim_shotgun", "red crosshair", mark_tile<Mark::aim_shotgun>),
-      single("aim_grenade", "orange target rings", mark_tile<Mark::aim_grenade>),
-      single("aim_jetpack", "cyan landing marker", mark_tile<Mark::aim_jetpack>),
-      single("aim_enemy", "red hatched danger cell", mark_tile<Mark::aim_enemy>),
-      single("aim_reload", "grey dashed cell (item empty)", mark_tile<Mark::aim_reload>),
+      single("aim_shotgun", "red crosshair", aim_tile<Aim::shotgun>),
+      single("aim_grenade", "orange target rings", aim_tile<Aim::grenade>),
+      single("aim_jetpack", "cyan landing marker", aim_tile<Aim::jetpack>),
+      single("aim_enemy", "red hatched danger cell", aim_tile<Aim::enemy>),
+      single("aim_reload", "grey dashed cell (item empty)", aim_tile<Aim::reload>),
       single("shadow", "soft round shadow", mark_tile<Mark::shadow>),
       {"particles", 4, 4, 32, 32,
        "0 spark, 1 smoke, 2 glow, 3 flame, 4 heart, 5 question, 6 exclamation, 7 Z, "
        "8 wood chip, 9 slime blob, 10 plus, 11 star, 12 dust, 13 drop, 14 ring, 15 stone chip",
        draw_particle_tile},
+      {"fx_fire", 4, 2, 32, 32, kFireFrames, draw_fire_particle},
+      {"fx_smoke", 4, 2, 32, 32, kFadingFrames, draw_smoke_particle},
+      {"fx_flash", 4, 1, 64, 64, "0 star, 1 smaller star, 2 ring, 3 faint ring", draw_flash_particle},
+      {"fx_spark", 4, 2, 16, 16, "columns: a glint shrinking; rows: glint, diamond", draw_spark_particle},
+      {"fx_goo", 4, 2, 32, 32, "columns: drop, stretched, splashing, droplets; two rows", draw_goo_particle},
+      {"fx_chip", 4, 2, 16, 16, "columns: turned by 45 degrees each; rows: splinter, stone", draw_chip_particle},
+      {"fx_confetti", 4, 4, 16, 16, "columns: a scrap turning over; rows: yellow, red, green, blue",
+       draw_confetti_particle},
+      {"fx_alarm", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::alarm>},
+      {"fx_question", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::question>},
+      {"fx_heart", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::heart>},
+      {"fx_sleep", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::sleep>},
+      {"fx_plus", 4, 1, 32, 32, kSignFrames, sign_tile<Sign::plus>},
+      {"fx_scorch", 1, 4, 64, 64, kStainShapes, draw_scorch_stain},
+      {"fx_splat", 1, 4, 64, 64, kStainShapes, draw_goo_stain},
+      single("slot_frame", "light frame with studs around the chosen item button", draw_slot_frame_tile),
+      {"power_badge", 1, 1, 40, 40, "magenta burst with a plain middle for the power-up count",
+       draw_power_badge_tile},
+      {"parachute", 1, 1, 96, 72, "a striped canopy, its cords meeting at the bottom middle",
+       draw_parachute_tile},
+      {"wind", 1, 1, 32, 128, "light streaks rushing past, seamless top to bottom", draw_wind_tile},
+      {"celebration_glow", 1, 1, 256, 256, "rays around a bright middle", draw_celebration_glow},
   };
   return sheets;
 }
