@@ -159,6 +159,10 @@ struct game_signals {
   signal<> character_select_opened;
   // Question: did "cancel" go down while the UI is navigated by gamepad?
   signal<bool&> ui_cancel_asked;
+
+  // ---- input
+  // The gamepad's pause button: the HUD opens the pause screen.
+  signal<> pause_wanted;
 };
 
 // The one hub of the game's signals.

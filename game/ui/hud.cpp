@@ -9,6 +9,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
 #include "game/ui/level_title.h"
@@ -49,17 +50,16 @@ void hud::reflect(eng::Reflector<hud>& r) {
 void hud::on_create() {
   screen_component::on_create();
   hide_tutor_hints();
+  pause_wanted_ = signals().pause_wanted.subscribe([this] { start_pause(); });
 }
 
 void hud::start_game_level() {
-  eng::ScrollView* swipe = swiper_scrool_rect.get();
-  if (swipe) swipe->set_enabled(true);
-  if (!G::PL || !G::PL->enable_dpad) {
-    set_shown(D_pad, false);
-    return;
-  }
-  set_shown(swiper, false);
-  if (swipe) swipe->set_enabled(false);
+  // The touch stick unless the player chose the d-pad: it follows a finger
+  // or a mouse drag from anywhere on the board.
+  const bool dpad = G::PL && G::PL->enable_dpad;
+  set_shown(D_pad, dpad);
+  set_shown(swiper, !dpad);
+  if (eng::ScrollView* swipe = swiper_scrool_rect.get()) swipe->set_enabled(!dpad);
 }
 
 void hud::update_hero_lives() {

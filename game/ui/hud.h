@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ref.h"
+#include "game/core/signal.h"
 #include "game/ui/screen_component.h"
 
 namespace eng {
@@ -56,8 +57,11 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   void update_cinematic_planes();
 
  protected:
-  // The hints start hidden.
+  // The hints start hidden; the gamepad's pause button is heard.
   void on_create() override;
+
+ private:
+  subscription pause_wanted_;
 };
 
 }  // namespace grimstep
