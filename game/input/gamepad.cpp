@@ -61,9 +61,12 @@ void gamepad::on_create() {
   for (signal<>* hiding : {&s.level_preparing, &s.main_menu_entered, &s.turn_started})
     subscriptions_.push_back(hiding->subscribe([this] { hide_attack_buttons(); }));
   subscriptions_.push_back(s.item_selected.subscribe([this](int) { hide_attack_buttons(); }));
-  subscriptions_.push_back(s.aim_faded.subscribe([this](const aim&, float alpha) { set_alpha(alpha); }));
+  // Enemies' aims fade too: the markers follow the aim that gave them a target.
+  subscriptions_.push_back(s.aim_faded.subscribe([this](const aim& a, float alpha) {
+    if (&a == targets_of_) set_alpha(alpha);
+  }));
   subscriptions_.push_back(s.aim_part_switched.subscribe(
-      [this](const aim&, const eng::Object* part, bool enabled) { on_aim_part(part, enabled); }));
+      [this](const aim& a, const eng::Object* part, bool enabled) { on_aim_part(a, part, enabled); }));
   subscriptions_.push_back(s.commands_polled.subscribe([this](bool with_hero) {
     check_pause();
     if (!with_hero) return;
@@ -162,17 +165,20 @@ void gamepad::show_attack_button(eng::Vec3 direct, eng::Vec3 pos) {
   marker->set_active(true);
 }
 
-void gamepad::on_aim_part(const eng::Object* part, bool enabled) {
+void gamepad::on_aim_part(const aim& a, const eng::Object* part, bool enabled) {
   // Only the hero's aims have hit areas: an enemy's threat is no target.
   if (!enabled || !part || !part->get_component<eng::SphereCollider>()) return;
   const obj* body = G::GAME ? G::GAME->cur_level.heroO.get() : nullptr;
   if (!body) return;
+  targets_of_ = &a;
   show_attack_button(part->position() - body->object()->position(), part->position());
 }
 
+// The badge carries its letter, which must read while the aim is still
+// faint: it takes twice the aim's opacity.
 void gamepad::set_alpha(float alpha) {
   if (circle.empty()) return;
-  world().materials().get_or_create(circle).set_colour(eng::Material::kTint, {1, 1, 1, alpha});
+  world().materials().get_or_create(circle).set_colour(eng::Material::kTint, {1, 1, 1, eng::clamp01(2 * alpha)});
 }
 
 // ---- commands on the board

@@ -86,11 +86,12 @@ class gamepad : public eng::Behaviour<gamepad> {
   void update_finger(eng::EventSystem& navigation, float dt);
   void finger_to_button(eng::Object& button);
   bool menu_navigation_on() const;
-  void on_aim_part(const eng::Object* part, bool enabled);
+  void on_aim_part(const aim& a, const eng::Object* part, bool enabled);
 
   // Which way each UI axis pointed last frame, so a held stick moves the selection once.
   int last_horizontal_ = 0, last_vertical_ = 0;
   eng::Vec3 marker_cells_[kMarkers];  // where each marker stands: Y, B, A, X
+  const aim* targets_of_ = nullptr;   // the aim the markers show targets of; only compared
   int finger_start_pending_ = -1;     // a screen came up: 1 start the finger drawn, 0 undrawn
   std::vector<subscription> subscriptions_;
 };

@@ -78,6 +78,16 @@ void pad_badge(Canvas& c) {
   c.outline();
 }
 
+// A bold arrow pointing down at the selected button: unlike the level
+// select's gloved hand, so that the two never read as one.
+void pad_pointer(Canvas& c) {
+  const Colour fill = hex(0xF2C14E);
+  c.rounded_rect(24, 6, 40, 34, 4, fill, Shade::round);
+  c.polygon({{10, 30}, {54, 30}, {32, 58}}, fill);
+  c.line({28, 10}, {28, 30}, 3, lit(fill, 1.5f));
+  c.outline(0.5f);
+}
+
 // Letters as strokes in a 10 x 12 box at (x, y).
 void letter(Canvas& c, char which, float x, float y, Colour col) {
   const float w = 2.6f;
@@ -113,6 +123,7 @@ void draw_control_tile(Canvas& tile, Control control) {
     case Control::dpad: dpad_cross(tile); break;
     case Control::dpad_light: dpad_light(tile); break;
     case Control::pad_badge: pad_badge(tile); break;
+    case Control::pad_pointer: pad_pointer(tile); break;
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The on-screen controls and the gamepad's marks: the floating stick's ring
 // and knob, the four-way d-pad with the highlight of a pressed arm, and the
-// face-button badges the board shows beside the hero's targets.
+// face-button badges the board shows beside the hero's targets, and the
+// pointer over the button a gamepad has selected in a menu.
 
 #include "tools/asset_gen/canvas.h"
 
 namespace grimstep::assets {
 
-enum class Control { stick_base, stick_knob, dpad, dpad_light, pad_badge };
+enum class Control { stick_base, stick_knob, dpad, dpad_light, pad_badge, pad_pointer };
 
 // One tile (1 x 1); the stick and d-pad at 128 px, the badge at 64 px.
 void draw_control_tile(Canvas& tile, Control control);

@@ -123,6 +123,8 @@ std::vector<SheetInfo> make_sheets() {
       {"dpad_light", 1, 1, 128, 128, "the d-pad's up arm lit (turned to the pressed arm)",
        control_tile<Control::dpad_light>},
       single("pad_badge", "a gamepad: one is connected", control_tile<Control::pad_badge>),
+      single("pad_pointer", "yellow arrow pointing down: the gamepad's selected button",
+             control_tile<Control::pad_pointer>),
       single("pad_y", "yellow Y face button in the upper right corner", face_button_tile<0>),
       single("pad_b", "red B face button in the upper right corner", face_button_tile<1>),
       single("pad_a", "green A face button in the upper right corner", face_button_tile<2>),
