@@ -175,6 +175,16 @@ TEST_F(ControlsTest, ThePadsBackButtonAsksToRestartAndYesStartsTheLevelAgain) {
   EXPECT_EQ(ui().cur_group, "game_level");
 }
 
+TEST_F(ControlsTest, LeavingTheForegroundAsTheWindowsCloseButtonDoesSavesEverything) {
+  play();
+  const int stored = world.store()->get_int("total");
+  G::PL->coins = G::cod(G::decod(G::PL->coins) + 7);
+  EXPECT_EQ(world.store()->get_int("total"), stored);
+  world.set_focus(false);
+  EXPECT_NE(world.store()->get_int("total"), stored);
+  EXPECT_EQ(world.store()->get_int("enable_dpad", -1), 0);
+}
+
 TEST_F(ControlsTest, AControllerIsSeenWithinASecondAndRememberedOnce) {
   play();
   EXPECT_FALSE(pad().GPconnected);
@@ -189,6 +199,23 @@ TEST_F(ControlsTest, AControllerIsSeenWithinASecondAndRememberedOnce) {
   EXPECT_FALSE(pad().GPconnected);
   EXPECT_EQ(pad().MGPname, "");
   EXPECT_FALSE(named("gp_badge").active_self());
+}
+
+TEST_F(ControlsTest, ForTwoFramesAfterTheFingerHidesThePadsButtonsAreIgnored) {
+  play("test_stock");
+  connect(true);
+  ui().show_group("pause");
+  step(3);
+  ASSERT_TRUE(named("gp_finger").active_self());
+  ui().show_group("game_level");  // the board has no pad navigation: the finger goes
+  step();
+  ASSERT_FALSE(named("gp_finger").active_self());
+  hero& h = *G::GAME->cur_level.heroS;
+  ASSERT_EQ(h.cur_item, 0);
+  press("next_item");
+  EXPECT_EQ(h.cur_item, 0);
+  press("next_item");
+  EXPECT_EQ(h.cur_item, 1);
 }
 
 TEST_F(ControlsTest, TheShouldersStepThroughTheUsableItemsOnly) {
