@@ -221,7 +221,13 @@ void gamepad::finger_start_from(bool visible_finger) {
     finger_hide();
     return;
   }
-  if (!navigation->selected()) navigation->navigate(eng::Direction::Down);
+  // The screen's own start button, else the selection it has, else its first usable button.
+  eng::Object* start = nullptr;
+  signals().focus_start_asked.emit(start);
+  if (start)
+    navigation->set_selected(start);
+  else if (!navigation->selected())
+    navigation->navigate(eng::Direction::Down);
   eng::Object* selected = navigation->selected();
   if (!selected) {
     finger_hide();

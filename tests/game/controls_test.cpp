@@ -25,6 +25,7 @@
 #include "game/input/gamepad.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
+#include "game/ui/nui_group.h"
 
 namespace grimstep {
 namespace {
@@ -266,6 +267,11 @@ TEST_F(ControlsTest, InAMenuThePadMovesTheSelectionTheFingerFollowsAndCancelGoes
   eng::Object& finger = named("gp_finger");
   EXPECT_TRUE(finger.active_self());
   const eng::Object* first = navigation->selected();
+  // The menu's own start: its first usable start button, the furthest level open.
+  const auto& starts = ui().cur_group_S->GP_start_from_button;
+  const auto usable = std::find_if(starts.begin(), starts.end(), [](const auto& b) { return b && b->can_click(); });
+  ASSERT_NE(usable, starts.end());
+  EXPECT_EQ(first, (*usable)->object());
   world.input().set_axis("UIHorizontal", 1);
   step(30);
   world.input().set_axis("UIHorizontal", 0);
