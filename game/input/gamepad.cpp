@@ -130,6 +130,7 @@ void gamepad::poll_controllers() {
 void gamepad::set_connected(bool connected) {
   GPconnected = connected;
   show(root, connected);
+  place_markers();
 }
 
 bool gamepad::menu_navigation_on() const {
@@ -153,16 +154,26 @@ void gamepad::navigate_menu(eng::EventSystem& navigation) {
 // ---- the attack markers
 
 void gamepad::hide_attack_buttons() {
-  for (const eng::Ref<eng::Object>* marker : markers()) show(*marker, false);
+  for (bool& wanted : marker_wanted_) wanted = false;
+  place_markers();
 }
 
 void gamepad::show_attack_button(eng::Vec3 direct, eng::Vec3 pos) {
   const int which = marker_of(direct);
-  const eng::Ref<eng::Object>& marker = *markers()[which];
   marker_cells_[which] = pos;
-  if (!marker) return;
-  marker->set_position(pos);
-  marker->set_active(true);
+  marker_wanted_[which] = true;
+  place_markers();
+}
+
+// The markers show only while a pad is in hand; a pad plugged in mid-turn
+// shows at once the targets the aim has already found.
+void gamepad::place_markers() {
+  for (size_t k = 0; k < kMarkers; ++k) {
+    eng::Object* marker = markers()[k]->get();
+    if (!marker) continue;
+    if (marker_wanted_[k]) marker->set_position(marker_cells_[k]);
+    marker->set_active(marker_wanted_[k] && GPconnected);
+  }
 }
 
 void gamepad::on_aim_part(const aim& a, const eng::Object* part, bool enabled) {
@@ -191,8 +202,7 @@ void gamepad::check_attak() {
   if (ignoring_buttons() || !G::GAME) return;
   const eng::InputState& in = world().input();
   for (size_t k = 0; k < kMarkers; ++k) {
-    const eng::Object* marker = markers()[k]->get();
-    if (!in.action_pressed(kAttackActions[k]) || !marker || !marker->active_self()) continue;
+    if (!in.action_pressed(kAttackActions[k]) || !marker_wanted_[k]) continue;
     G::GAME->start_hero_attak(marker_cells_[k]);
     return;
   }
@@ -233,7 +243,7 @@ void gamepad::finger_start_from(bool visible_finger) {
     finger_hide();
     return;
   }
-  finger_to_button(*selected);
+  finger_to_button(*navigation, *selected);
   if (auto* image = finger ? finger->get_component<eng::Image>() : nullptr) image->set_enabled(visible_finger);
 }
 
@@ -244,12 +254,12 @@ void gamepad::finger_hide() {
   UIculldown = kCulldownFrames;
 }
 
-void gamepad::finger_to_button(eng::Object& button) {
+void gamepad::finger_to_button(eng::EventSystem& navigation, eng::Object& button) {
   const bool jump = !finger || !finger->active_self();
   finger_target = eng::Ref<eng::Object>(&button);
   if (!finger) return;
   finger->set_active(true);
-  if (jump) update_finger(*world().find_first<eng::EventSystem>(), -1);
+  if (jump) update_finger(navigation, -1);
 }
 
 // The finger points down at the button from above it; dt below 0 jumps.

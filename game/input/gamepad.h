@@ -2,7 +2,8 @@
 // Playing with a game controller: the connection (polled once a second,
 // the first one ever stored under "gamepad"), pausing, switching items and
 // attacking by face button, the four attack markers on the board next to
-// the hero's targets (Y up, B right, A down, X left), and the menus: the
+// the hero's targets while a pad is connected (Y up, B right, A down, X
+// left), and the menus: the
 // stick or d-pad moves the selection, A clicks, B goes back, and a pointing
 // finger glides to the selected button. Hero movement itself is read by the
 // joystick from the move actions and axes.
@@ -84,13 +85,17 @@ class gamepad : public eng::Behaviour<gamepad> {
   void poll_controllers();
   void navigate_menu(eng::EventSystem& navigation);
   void update_finger(eng::EventSystem& navigation, float dt);
-  void finger_to_button(eng::Object& button);
+  // The finger glides to the button, or jumps there when it was hidden.
+  void finger_to_button(eng::EventSystem& navigation, eng::Object& button);
   bool menu_navigation_on() const;
   void on_aim_part(const aim& a, const eng::Object* part, bool enabled);
 
   // Which way each UI axis pointed last frame, so a held stick moves the selection once.
   int last_horizontal_ = 0, last_vertical_ = 0;
+  void place_markers();
+
   eng::Vec3 marker_cells_[kMarkers];  // where each marker stands: Y, B, A, X
+  bool marker_wanted_[kMarkers] = {};  // the aim has a target there
   const aim* targets_of_ = nullptr;   // the aim the markers show targets of; only compared
   int finger_start_pending_ = -1;     // a screen came up: 1 start the finger drawn, 0 undrawn
   std::vector<subscription> subscriptions_;

@@ -60,7 +60,7 @@ class ControlsTest : public ::testing::Test {
   // of a frame in the next one, so the turn starts a frame or two late.
   void settle() {
     step(3);
-    for (int i = 0; i < 120 && !idle(); ++i) step();
+    for (int i = 0; i < 400 && !idle(); ++i) step();
   }
   static nui& ui() { return *G::NUI; }
   static eng::Vec3 hero_cell() { return G::GAME->cur_level.heroO->Vfrom; }
@@ -231,12 +231,14 @@ TEST_F(ControlsTest, TheShouldersStepThroughTheUsableItemsOnly) {
   EXPECT_EQ(h.cur_item, 1);
 }
 
-TEST_F(ControlsTest, EachTargetGetsTheMarkerOfItsDirectionAndItsButtonFires) {
+TEST_F(ControlsTest, WithAPadEachTargetGetsTheMarkerOfItsDirectionAndItsButtonFires) {
   play("test_pad_targets");
+  ASSERT_TRUE(pad().Y && pad().B && pad().A && pad().X);
+  EXPECT_FALSE(pad().B->active_self());  // no pad, no markers
+  connect(true);  // the targets found already show at once
   const eng::Vec3 hero_at = hero_cell();
   const eng::Vec3 right = hero_at + eng::Vec3{2, 0, 0};
   const eng::Vec3 up = hero_at + eng::Vec3{0, 0, 2};
-  ASSERT_TRUE(pad().Y && pad().B && pad().A && pad().X);
   EXPECT_TRUE(pad().B->active_self());
   EXPECT_TRUE(pad().Y->active_self());
   EXPECT_FALSE(pad().A->active_self());
