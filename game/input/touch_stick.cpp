@@ -15,11 +15,16 @@ void touch_stick::reflect(eng::Reflector<touch_stick>& r) {
   r.field("area", &touch_stick::area)
       .field("origin", &touch_stick::origin)
       .field("knob", &touch_stick::knob)
-      .field("reach", &touch_stick::reach);
+      .field("reach", &touch_stick::reach)
+      .field("images", &touch_stick::images)
+      .field("rest_opacity", &touch_stick::rest_opacity);
 }
 
 void touch_stick::on_create() {
   if (origin) rest_ = origin->local_position();
+  opacity_.clear();
+  for (const auto& image : images) opacity_.push_back(image ? image->colour.a : 1);
+  fade(true);
 }
 
 void touch_stick::on_update() {
@@ -43,6 +48,7 @@ void touch_stick::on_disable() { let_go(); }
 void touch_stick::grab(eng::Vec2 at) {
   tracking_ = true;
   start_ = at;
+  fade(false);
   const auto* rect = origin ? origin->get_component<eng::RectTransform>() : nullptr;
   if (!rect) return;
   const eng::Vec2 move = rect->screen_to_local_delta(at - rect->screen_rect().center());
@@ -53,6 +59,12 @@ void touch_stick::grab(eng::Vec2 at) {
 void touch_stick::let_go() {
   tracking_ = false;
   if (origin) origin->set_local_position(rest_);
+  fade(true);
+}
+
+void touch_stick::fade(bool faint) {
+  for (size_t k = 0; k < images.size() && k < opacity_.size(); ++k)
+    if (images[k]) images[k]->colour.a = opacity_[k] * (faint ? rest_opacity : 1);
 }
 
 }  // namespace grimstep

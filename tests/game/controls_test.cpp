@@ -103,10 +103,13 @@ class ControlsTest : public ::testing::Test {
 TEST_F(ControlsTest, AMouseDragOnTheBoardBringsTheStickAndWalksTheHeroOnce) {
   play();
   eng::Object& origin = named("stick_origin");
+  const eng::Image& knob = *named("stick_knob").get_component<eng::Image>();
   const eng::Vec3 rest = origin.local_position();
+  const float faint = knob.colour.a;
   const eng::Vec2 from{400, 300};
   world.input().pointer_event(from, true);
   step();
+  EXPECT_GT(knob.colour.a, faint);  // faint at rest, plain while held
   const eng::Vec2 centre = origin.get_component<eng::RectTransform>()->screen_rect().center();
   EXPECT_NEAR(centre.x, from.x, 1);  // the stick came to the pointer
   EXPECT_NEAR(centre.y, from.y, 1);
@@ -118,6 +121,7 @@ TEST_F(ControlsTest, AMouseDragOnTheBoardBringsTheStickAndWalksTheHeroOnce) {
   settle();
   EXPECT_EQ(hero_cell(), eng::Vec3(1, 0, 3));
   EXPECT_EQ(origin.local_position(), rest);  // and went back to its place
+  EXPECT_FLOAT_EQ(knob.colour.a, faint);
 }
 
 TEST_F(ControlsTest, APressOnTheLowerArmOfTheChosenDpadWalksTheHeroDown) {
