@@ -161,6 +161,7 @@ constexpr std::array kNames = {
     ContentName{ui_group, "main_menu"},
     ContentName{ui_group, "pause"},  // the pause button
     ContentName{ui_group, "rate_game_1"},
+    ContentName{ui_group, "restart_level"},  // R or the pad's back button on the board
     ContentName{ui_group, "select_hero"},  // the character select, also from the finish screen's offer
 
     // Object kinds: the names of grid and floor objects that the code

@@ -26,14 +26,10 @@ std::string key_name(SDL_Keycode key) {
 
 std::string move_action(SDL_Keycode key) {
   switch (key) {
-    case SDLK_UP:
-    case SDLK_w: return "move_up";
-    case SDLK_DOWN:
-    case SDLK_s: return "move_down";
-    case SDLK_LEFT:
-    case SDLK_a: return "move_left";
-    case SDLK_RIGHT:
-    case SDLK_d: return "move_right";
+    case SDLK_UP: return "move_up";
+    case SDLK_DOWN: return "move_down";
+    case SDLK_LEFT: return "move_left";
+    case SDLK_RIGHT: return "move_right";
     default: return {};
   }
 }
@@ -82,17 +78,20 @@ bool InputFeed::feed(const SDL_Event& e, eng::InputState& input) {
 
 void InputFeed::feed_key(const SDL_KeyboardEvent& key, eng::InputState& input) {
   if (key.repeat) return;  // a held key is held already
-  const bool down = key.type == SDL_KEYDOWN;
   const SDL_Keycode code = key.keysym.sym;
-  if (const std::string name = key_name(code); !name.empty()) input.key_event(name, down);
-  if (const std::string action = move_action(code); !action.empty()) {
-    std::set<SDL_Keycode>& held = held_by_action_[action];
-    if (down)
-      held.insert(code);
-    else
-      held.erase(code);
-    input.set_action(action, !held.empty());
+  const std::string name = key_name(code);
+  if (!name.empty()) input.key_event(name, key.type == SDL_KEYDOWN);
+  if (key.type == SDL_KEYUP) {
+    // Every action the key holds, even one it was bound to before a rebinding.
+    for (auto& [action, held] : held_by_action_)
+      if (held.erase(code)) input.set_action(action, !held.empty());
+    return;
   }
+  std::string action = move_action(code);
+  if (action.empty()) action = std::string(input.bound_action(name));
+  if (action.empty()) return;
+  held_by_action_[action].insert(code);
+  input.set_action(action, true);
 }
 
 }  // namespace front

@@ -1,6 +1,7 @@
 #pragma once
 // SDL events into the engine's input state: keys by their lower-case
-// names, the arrows and WASD also as the move actions, the mouse as the
+// names, the arrows also as the move actions and the keys the player bound
+// (W A S D unless changed in the settings) as theirs, the mouse as the
 // pointer, fingers as touches and the wheel as scrolling. Positions arrive
 // in window coordinates and are turned into the renderer's pixels, which
 // is what the engine's screen measures on high-density displays.
@@ -21,7 +22,7 @@ namespace front {
 // "space", "shift", "ctrl", "alt", ...; empty for keys without a name.
 std::string key_name(SDL_Keycode key);
 
-// The move action a key stands for ("move_up", ...); empty for other keys.
+// The move action an arrow key stands for ("move_up", ...); empty for other keys.
 std::string move_action(SDL_Keycode key);
 
 class InputFeed {
@@ -42,7 +43,7 @@ class InputFeed {
 
   float scale_x_ = 1, scale_y_ = 1;
   int width_ = 1, height_ = 1;
-  // An action stays held while any of its keys is (both arrows and WASD).
+  // An action stays held while any of its keys is (an arrow and the player's key).
   std::map<std::string, std::set<SDL_Keycode>> held_by_action_;
 };
 

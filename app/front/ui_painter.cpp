@@ -65,7 +65,7 @@ struct Painter {
         if (o.name() == kFadeOverlayName)
           draw_image(*image, full_screen(), tint);
         else if (rt)
-          draw_image(*image, to_frect(rt->screen_rect()), tint);
+          draw_image(*image, to_frect(rt->screen_rect()), tint, o.local_rotation().z);
       } else if (const auto* label = dynamic_cast<const eng::Text*>(c); label && rt) {
         draw_text(*label, *rt, tint);
       }
@@ -78,7 +78,9 @@ struct Painter {
 
   static SDL_FRect to_frect(const eng::Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-  void draw_image(const eng::Image& image, SDL_FRect dst, eng::Color tint) {
+  // `turn`: the element's rotation about the screen axis, in degrees
+  // counterclockwise (a pressed d-pad arm's highlight); whole pictures only.
+  void draw_image(const eng::Image& image, SDL_FRect dst, eng::Color tint, float turn = 0) {
     const eng::Color colour = eng::multiply(image.colour, tint);
     const float fill = eng::clamp01(image.fill_amount);
     if (colour.a <= 0 || fill <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -96,6 +98,10 @@ struct Painter {
     const SDL_Rect src = material_tile(sheet, material, {1, 1}, false);
     if (image.preserve_aspect) dst = fitted(dst, static_cast<float>(src.w) / static_cast<float>(src.h));
     set_texture_colour(sheet.picture, colour);
+    if (turn != 0 && fill >= 1) {
+      SDL_RenderCopyExF(renderer, sheet.picture, &src, &dst, -turn, nullptr, SDL_FLIP_NONE);
+      return;
+    }
     draw_filled(sheet.picture, src, dst, fill, image.fill_method);
   }
 

@@ -7,9 +7,11 @@
 
 #include "app/front/audio_out.h"
 #include "app/front/input_feed.h"
+#include "app/front/pad_feed.h"
 #include "app/front/scene_renderer.h"
 #include "app/front/screenshot.h"
 #include "app/front/sdl_ptr.h"
+#include "app/front/test_pad.h"
 #include "app/front/window_icon.h"
 #include "engine/camera.h"
 #include "engine/input.h"
@@ -24,6 +26,7 @@ constexpr int kMaxFrameRate = 60;
 // A longer stall (a dragged window, a debugger) counts as this much time,
 // so the game does not jump ahead.
 constexpr float kLongestFrame = 0.25f;
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 class WindowLoop {
  public:
@@ -35,9 +38,18 @@ class WindowLoop {
     SceneRenderer scene(renderer_.get(), options_.asset_dir);
     AudioOut audio(options_.asset_dir);
     audio_ = &audio;
+    PadFeed pads;
+    pads_ = &pads;
+    TestPad test_pad;
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 0; options_.max_frames <= 0 || frame < options_.max_frames; ++frame) {
-      if (!handle_events() || world_.app().quit_requested) break;
+      test_pad.run(frame);
+      if (!handle_events()) {
+        leave();
+        break;
+      }
+      if (world_.app().quit_requested) break;
+      follow_full_screen();
       measure_screen();
       const Uint64 now = SDL_GetPerformanceCounter();
       const float dt = std::min(seconds(now - last), kLongestFrame);
@@ -50,24 +62,31 @@ class WindowLoop {
     }
     eng::Camera::set_render_hook({});
     audio_ = nullptr;
+    pads_ = nullptr;
     return 0;
   }
 
   ~WindowLoop() {
     renderer_.reset();
     window_.reset();
-    if (video_ready_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (pads_ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (video_ready_) SDL_QuitSubSystem(kSubsystems);
   }
 
  private:
   bool open() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
       std::fprintf(stderr, "grimstep: no video: %s\n", SDL_GetError());
       return false;
     }
     video_ready_ = true;
+    // Without controller support the game still plays by keys and mouse.
+    // SDL reads its mapping database and SDL_GAMECONTROLLERCONFIG here.
+    pads_ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // The player's remembered choice, or the caller's.
+    if (options_.fullscreen) world_.screen().full_screen = true;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (world_.screen().full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.width, options_.height, flags));
     if (!window_) {
@@ -108,7 +127,7 @@ class WindowLoop {
         handle_window_event(e.window);
       } else if (is_fullscreen_switch(e)) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat) switch_fullscreen();
-      } else {
+      } else if (!pads_->feed(e, world_.input())) {
         input_.feed(e, world_.input());
       }
     }
@@ -127,15 +146,27 @@ class WindowLoop {
     }
   }
 
+  // The window's close button: the game leaves the foreground, which makes
+  // it save, as when a phone sends it to the background, and then ends.
+  void leave() {
+    world_.input().release_all();
+    world_.set_focus(false);
+  }
+
   static bool is_fullscreen_switch(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
     const SDL_Keycode key = e.key.keysym.sym;
     return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
   }
 
-  void switch_fullscreen() {
+  // F11 changes the wish the settings hold too, so the game remembers it.
+  void switch_fullscreen() { world_.screen().full_screen = !world_.screen().full_screen; }
+
+  // The window fills the screen while the game wishes it (the settings' switch, F11).
+  void follow_full_screen() {
     const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full != world_.screen().full_screen)
+      SDL_SetWindowFullscreen(window_.get(), world_.screen().full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
   static float seconds(Uint64 ticks) {
@@ -153,10 +184,12 @@ class WindowLoop {
   eng::World& world_;
   const WindowOptions& options_;
   bool video_ready_ = false;
+  bool pads_ready_ = false;
   WindowPtr window_;
   RendererPtr renderer_;
   InputFeed input_;
   AudioOut* audio_ = nullptr;
+  PadFeed* pads_ = nullptr;
 };
 
 }  // namespace

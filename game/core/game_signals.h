@@ -179,6 +179,13 @@ struct game_signals {
   signal<> character_select_opened;
   // Question: did "cancel" go down while the UI is navigated by gamepad?
   signal<bool&> ui_cancel_asked;
+  // Question: the current screen's button the gamepad's focus starts on
+  // (its first usable start button; nullptr when it names none).
+  signal<eng::Object*&> focus_start_asked;
+
+  // ---- input
+  // The gamepad's pause button: the HUD opens the pause screen.
+  signal<> pause_wanted;
 };
 
 // The one hub of the game's signals.

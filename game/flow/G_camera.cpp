@@ -89,7 +89,7 @@ eng::Vec3 fitted_offset(G& game, eng::Camera& cam) {
   in.board_depth = game.grid_depth();
   in.screen_width = static_cast<float>(screen.width);
   in.screen_height = static_cast<float>(screen.height);
-  if (const hud* h = hud::instance()) {
+  if (hud* h = hud::instance()) {
     const hud_margins m = h->board_margins();
     in.hud_top = m.top;
     in.hud_bottom = m.bottom;

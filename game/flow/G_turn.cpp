@@ -30,6 +30,7 @@
 #include "game/progress/save_load.h"
 #include "game/ui/hud.h"
 #include "game/ui/nui.h"
+#include "game/ui/nui_group.h"
 
 namespace grimstep {
 
@@ -110,14 +111,29 @@ void move_water(G& game) {
   game.world().materials().set_global("_WaveOffset", static_cast<float>(std::fmod(t, kWavePeriod)) - kWaveShift);
 }
 
+// The back key as desktop players know Escape: on the board it pauses and
+// again resumes, in a menu it goes back, on the main menu it asks before
+// quitting. R (or the pad's back button) asks before restarting the level;
+// with the developer's hot keys on, R is theirs.
 void answer_back_key(G& game) {
-  if (!G::NUI || !game.world().input().back_pressed() || !queue_idle()) return;
-  if (ask(signals().wait_indicator_asked)) return;
-  if (G::NUI->cur_group == "cutscene") return;
-  if (G::NUI->cur_group != "exit_game")
+  if (!G::NUI || !queue_idle()) return;
+  const eng::InputState& in = game.world().input();
+  const std::string group = G::NUI->cur_group;
+  const bool restart = (in.key_pressed("r") && !ask(signals().debug_keys_asked)) || in.action_pressed("restart");
+  if (restart && group == "game_level" && game.cur_level.lvl) {
+    G::NUI->show_group("restart_level");
+    return;
+  }
+  if (!in.back_pressed() || ask(signals().wait_indicator_asked)) return;
+  if (group == "game_level") {
+    if (hud* screen = hud::instance()) screen->start_pause();
+  } else if (group == "pause") {
+    G::NUI->show_group("game_level");
+  } else if (group == "main_menu") {
     G::NUI->show_group("exit_game");
-  else
+  } else if (G::NUI->cur_group_S && G::NUI->cur_group_S->back_button) {
     G::NUI->previous_group();
+  }
 }
 
 void answer_debug_keys(G& game) {

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// joystick and d_pad.
+// joystick, d_pad, gamepad and the on-screen controls' widgets.
 void register_input_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep

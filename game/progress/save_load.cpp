@@ -171,6 +171,10 @@ int save_load::level_number_bound() const {
   return bound;
 }
 
+void save_load::on_focus(bool has_focus) {
+  if (!has_focus) save_all();
+}
+
 void save_load::save_all() {
   save_as_one([this] {
     save_skins();

@@ -76,6 +76,9 @@ class save_load : public eng::Behaviour<save_load> {
 
  protected:
   void on_create() override;
+  // Leaving the foreground (a phone's home key, the window's close button)
+  // saves everything: the game may not come back.
+  void on_focus(bool has_focus) override;
 
  private:
   // The world's store; nullptr when the game runs without one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/platform.h"
 #include "engine/reflect.h"
@@ -10,6 +11,7 @@
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
@@ -67,6 +69,7 @@ void hud::on_create() {
   screen_component::on_create();
   hide_tutor_hints();
   set_shown(power_up_hint, false);
+  pause_wanted_ = signals().pause_wanted.subscribe([this] { start_pause(); });
 }
 
 void hud::on_update() {
@@ -76,19 +79,20 @@ void hud::on_update() {
 }
 
 void hud::start_game_level() {
-  eng::ScrollView* swipe = swiper_scrool_rect.get();
-  if (swipe) swipe->set_enabled(true);
-  if (!G::PL || !G::PL->enable_dpad) {
-    set_shown(D_pad, false);
-    return;
-  }
-  set_shown(swiper, false);
-  if (swipe) swipe->set_enabled(false);
+  // The touch stick unless the player chose the d-pad: it follows a finger
+  // or a mouse drag from anywhere on the board.
+  const bool dpad = G::PL && G::PL->enable_dpad;
+  set_shown(D_pad, dpad);
+  set_shown(swiper, !dpad);
+  if (eng::ScrollView* swipe = swiper_scrool_rect.get()) swipe->set_enabled(!dpad);
 }
 
-hud_margins hud::board_margins() const {
-  if (!panel) return {};
-  return covered_bands(*panel, static_cast<float>(world().screen().height));
+hud_margins hud::board_margins() {
+  // Held while a finger or the mouse is down: the touch stick follows the
+  // finger, and the board must not move under a drag.
+  if (panel && !world().input().pointer_down())
+    margins_ = covered_bands(*panel, static_cast<float>(world().screen().height));
+  return margins_;
 }
 
 void hud::update_hero_lives() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ref.h"
+#include "game/core/signal.h"
 #include "game/ui/hud_margins.h"
 #include "game/ui/screen_component.h"
 
@@ -56,7 +57,7 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   // Shows one life icon per life the hero can have, black for lives lost.
   void update_hero_lives();
   // The window bands the HUD's widgets cover, in pixels.
-  hud_margins board_margins() const;
+  hud_margins board_margins();
   // Hides the item buttons (a level without a hero).
   void hide_item_icons();
   // Dims the slots of spent items, and opens the power-up hint when a badge
@@ -70,10 +71,14 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   void update_cinematic_planes();
 
  protected:
-  // The hints start hidden.
+  // The hints start hidden; the gamepad's pause button is heard.
   void on_create() override;
   // Counts the power-up hint down, on unscaled time.
   void on_update() override;
+
+ private:
+  subscription pause_wanted_;
+  hud_margins margins_;  // the bands last measured
 };
 
 }  // namespace grimstep

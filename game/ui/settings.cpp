@@ -20,10 +20,11 @@ namespace grimstep {
 namespace {
 
 // Keys that keep their own meaning whatever the player binds: the arrows and
-// the number keys move and pick items, the others open screens, restart or
-// switch full screen.
-constexpr std::string_view kFixedKeys[] = {"up", "down", "left", "right",  "1",   "2",     "3",
-                                           "r",  "q",    "f11",  "return", "tab", "escape"};
+// the number keys move and pick items, the others open screens, restart,
+// zoom and fit the board or switch full screen.
+constexpr std::string_view kFixedKeys[] = {
+    "up",   "down", "left", "right", "1",   "2",   "3",      "r",        "q",        "c",
+    "home", "=",    "+",    "-",     "f11", "tab", "return", "keypad +", "keypad -", "escape"};
 
 bool fixed_key(std::string_view key) {
   return std::find(std::begin(kFixedKeys), std::end(kFixedKeys), key) != std::end(kFixedKeys);

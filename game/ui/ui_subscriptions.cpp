@@ -14,6 +14,7 @@
 #include "game/ui/level_shops.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
+#include "game/ui/nui_group.h"
 #include "game/ui/result_screens.h"
 
 namespace grimstep {
@@ -64,6 +65,14 @@ std::vector<subscription> subscribe_to_game(nui& ui) {
   }));
   out.push_back(s.current_screen_asked.subscribe([&ui, answering](std::string& name) {
     if (answering()) name = ui.cur_group;
+  }));
+  out.push_back(s.focus_start_asked.subscribe([&ui, answering](eng::Object*& button) {
+    if (!answering() || !ui.cur_group_S) return;
+    for (const eng::Ref<eng::Button>& b : ui.cur_group_S->GP_start_from_button)
+      if (b && b->can_click()) {
+        button = b->object();
+        return;
+      }
   }));
   out.push_back(s.confirmation_asked.subscribe([&ui, answering](int& answer) {
     if (answering()) answer = ui.confirm;

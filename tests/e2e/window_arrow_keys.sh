@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Starts the game in a window on a private X server, takes the controls
-# screen a new player is offered, presses the down arrow three times with
-# xdotool and checks through the state dump that the hero walked three
-# cells down lvl_1's free first column.
+# Starts the game in a window on a private X server, presses the down arrow
+# three times with xdotool and checks through the state dump that the hero
+# walked three cells down lvl_1's free first column.
 set -euo pipefail
 
 GAME="$1"
@@ -13,12 +12,9 @@ mkdir -p "$WORK"
 source "$(dirname "$0")/x_server.sh"
 start_x_server
 
+start_once_headless "$WORK/data"
 # Ten seconds of frames at most: enough to start, take the keys and settle.
 start_game_window --level lvl_1 --frames 600 --data-dir "$WORK/data" --dump-state "$WORK/dump.json"
-# A new player is offered the controls screen on the board first; its OK
-# button, in the window's 1280 x 720 pixels, goes on to the board.
-xdotool mousemove --window "$window" 640 535 click 1
-sleep 0.5
 for _ in $(seq "$PRESSES"); do
   xdotool key --window "$window" Down
   sleep 0.5  # one turn takes a sixth of a second

@@ -30,6 +30,14 @@ fail() {
   exit 1
 }
 
+# Makes the data folder DIR that of a player who has started the game once:
+# the first start went into the first level and offered the controls screen
+# there, so a window test's level is played at once.
+start_once_headless() {
+  "$GAME" --headless --frames 120 --data-dir "$1" >"$WORK/first_start.log" 2>&1 ||
+    { cat "$WORK/first_start.log"; exit 1; }
+}
+
 # Starts the game in a window with the given options (output to game.log)
 # and sets `window` once the window is up.
 start_game_window() {

@@ -1,5 +1,5 @@
-// SDL events as the engine's input: key names, move actions, the back key,
-// the pointer in pixels, touches and the wheel.
+// SDL events as the engine's input: key names, move actions, the player's
+// own keys, the back key, the pointer in pixels, touches and the wheel.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,10 @@ SDL_Event key(SDL_Keycode code, bool down, bool repeat = false) {
 
 class InputFeeding : public ::testing::Test {
  protected:
+  // The keys a new player has, as the game hands them to the input.
+  InputFeeding() {
+    input.set_key_bindings({{"w", "move_up"}, {"s", "move_down"}, {"a", "move_left"}, {"d", "move_right"}});
+  }
   void send(const SDL_Event& e) { EXPECT_TRUE(feed.feed(e, input)); }
   InputFeed feed;
   eng::InputState input;
@@ -36,11 +40,11 @@ TEST(KeyNames, AreTheEnginesLowerCaseNames) {
   for (const auto& [code, name] : cases) EXPECT_EQ(key_name(code), name);
 }
 
-TEST(MoveActions, ComeFromArrowsAndWasd) {
+// The other keys move as the player binds them (below).
+TEST(MoveActions, ComeFromTheArrows) {
   const std::pair<SDL_Keycode, const char*> cases[] = {
-      {SDLK_UP, "move_up"},     {SDLK_w, "move_up"},    {SDLK_DOWN, "move_down"}, {SDLK_s, "move_down"},
-      {SDLK_LEFT, "move_left"}, {SDLK_a, "move_left"},  {SDLK_RIGHT, "move_right"}, {SDLK_d, "move_right"},
-      {SDLK_e, ""},             {SDLK_1, ""},
+      {SDLK_UP, "move_up"},       {SDLK_DOWN, "move_down"}, {SDLK_LEFT, "move_left"},
+      {SDLK_RIGHT, "move_right"}, {SDLK_w, ""},             {SDLK_1, ""},
   };
   for (const auto& [code, action] : cases) EXPECT_EQ(move_action(code), action);
 }
@@ -57,6 +61,20 @@ TEST_F(InputFeeding, AMoveActionIsHeldWhileEitherOfItsKeysIs) {
   send(key(SDLK_w, false));
   EXPECT_FALSE(input.action("move_up"));
   EXPECT_TRUE(input.action_released("move_up"));
+}
+
+TEST_F(InputFeeding, AKeyThePlayerBoundFeedsItsActionAndLetsGoAfterARebinding) {
+  input.set_key_bindings({{"k", "item_2"}});
+  send(key(SDLK_w, true));
+  EXPECT_FALSE(input.action("move_up")) << "W moves only while it is bound";
+  send(key(SDLK_k, true));
+  EXPECT_TRUE(input.action_pressed("item_2"));
+  EXPECT_TRUE(input.key_pressed("k"));
+  input.end_frame();
+  input.set_key_bindings({{"k", "move_left"}});
+  send(key(SDLK_k, false));
+  EXPECT_TRUE(input.action_released("item_2")) << "the action the key held is let go";
+  EXPECT_FALSE(input.action("move_left"));
 }
 
 TEST_F(InputFeeding, KeyRepeatsChangeNothing) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "engine/camera.h"
@@ -81,6 +82,23 @@ class FittedLevel : public ::testing::TestWithParam<std::tuple<std::string, int,
   eng::World world;
 };
 
+// The HUD's widgets that are switched on; a container that stretches across
+// the screen (the touch stick's area) stands for its children.
+std::vector<const eng::Object*> hud_widgets(const eng::Object& panel) {
+  std::vector<const eng::Object*> out;
+  for (size_t i = 0; i < panel.child_count(); ++i) {
+    const eng::Object* w = panel.child(i);
+    const auto* rt = w->get_component<eng::RectTransform>();
+    if (!w->active_self() || !rt) continue;
+    if (rt->anchor_min == rt->anchor_max) {
+      out.push_back(w);
+      continue;
+    }
+    for (const eng::Object* inner : hud_widgets(*w)) out.push_back(inner);
+  }
+  return out;
+}
+
 TEST_P(FittedLevel, EveryCellIsInViewAndNoHudWidgetCoversOne) {
   const auto& [level, width, height] = GetParam();
   load(level, width, height);
@@ -96,12 +114,9 @@ TEST_P(FittedLevel, EveryCellIsInViewAndNoHudWidgetCoversOne) {
               << level << " cell " << x << "," << z << " at " << corner.x << "," << corner.y;
           // A corner on a widget's edge touches it without being covered.
           const eng::Vec2 inward{corner.x - dx * 0.5f, corner.y + dz * 0.5f};
-          for (size_t i = 0; i < panel.child_count(); ++i) {
-            const eng::Object* w = panel.child(i);
-            if (!w->active_self()) continue;
+          for (const eng::Object* w : hud_widgets(panel))
             EXPECT_FALSE(w->get_component<eng::RectTransform>()->contains(inward))
                 << w->name() << " covers cell " << x << "," << z << " of " << level;
-          }
         }
 }
 

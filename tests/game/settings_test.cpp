@@ -272,6 +272,7 @@ TEST(KeysScreen, ARowTakesTheNextKeyAndTheBindingSurvivesARestart) {
     screens().select_keyboard_key("item_2");
     press("escape");
     EXPECT_EQ(run.pl().bound_key("item_2"), "") << "escape gives up";
+    run.ui().show_group("keys_set");  // escape went back as well
     screens().select_keyboard_key("item_2");
     run.ui().previous_group();
     press("j");

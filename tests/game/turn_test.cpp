@@ -226,22 +226,26 @@ TEST_F(TurnTest, ALevelWithoutAHeroSteersItsControllableEnemy) {
   expect_near(eye.object()->position(), {2, 0, 1});
 }
 
-TEST_F(TurnTest, TheBackKeyOffersToLeaveAndAskedAgainGoesBack) {
+// What the back key does on each screen is in controls_test.cpp, on the real
+// screens; here, when it waits.
+TEST_F(TurnTest, TheBackKeyWaitsForTheTurnAndLeavesCutscenesAlone) {
   start_playing();
   const auto back = [&] {
     world.input().key_event("escape", true);
     step();
     world.input().key_event("escape", false);
   };
-  back();
-  EXPECT_EQ(ui->cur_group, "exit_game");
+  ui->show_group("pause");
   back();
   EXPECT_EQ(ui->cur_group, "game_level");
 
   hold_queue();
+  ui->show_group("main_menu");
   back();
-  EXPECT_EQ(ui->cur_group, "game_level");
+  EXPECT_EQ(ui->cur_group, "main_menu");
   queue->EVS.clear();
+  back();
+  EXPECT_EQ(ui->cur_group, "exit_game");
   ui->show_group("cutscene");
   back();
   EXPECT_EQ(ui->cur_group, "cutscene");

@@ -4,6 +4,7 @@
 
 #include "tools/asset_gen/draw_aims.h"
 #include "tools/asset_gen/draw_consoles.h"
+#include "tools/asset_gen/draw_controls.h"
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_effects.h"
 #include "tools/asset_gen/draw_enemies.h"
@@ -60,6 +61,14 @@ void sign_tile(Canvas& c, int frame) {
 template <Aim aim>
 void aim_tile(Canvas& c, int) {
   draw_aim_tile(c, aim);
+}
+template <Control control>
+void control_tile(Canvas& c, int) {
+  draw_control_tile(c, control);
+}
+template <int button>
+void face_button_tile(Canvas& c, int) {
+  draw_face_button_tile(c, button);
 }
 template <EnemyKind kind>
 void enemy_tile(Canvas& c, int frame) {
@@ -141,6 +150,19 @@ std::vector<SheetInfo> make_sheets() {
       {"rope", 1, 1, 16, 64, "one rope segment, top edge to bottom edge", draw_rope_tile},
       {"copter_small", 1, 1, 128, 128, "the copter alone: the level select's next-level mark", draw_copter_tile},
       single("finger", "gloved hand pointing down", draw_finger_tile),
+      {"stick_base", 1, 1, 128, 128, "the touch stick's ring with four direction notches",
+       control_tile<Control::stick_base>},
+      {"stick_knob", 1, 1, 128, 128, "the touch stick's knob", control_tile<Control::stick_knob>},
+      {"dpad", 1, 1, 128, 128, "four-way d-pad cross", control_tile<Control::dpad>},
+      {"dpad_light", 1, 1, 128, 128, "the d-pad's up arm lit (turned to the pressed arm)",
+       control_tile<Control::dpad_light>},
+      single("pad_badge", "a gamepad: one is connected", control_tile<Control::pad_badge>),
+      single("pad_pointer", "yellow arrow pointing down: the gamepad's selected button",
+             control_tile<Control::pad_pointer>),
+      single("pad_y", "yellow Y face button in the upper right corner", face_button_tile<0>),
+      single("pad_b", "red B face button in the upper right corner", face_button_tile<1>),
+      single("pad_a", "green A face button in the upper right corner", face_button_tile<2>),
+      single("pad_x", "blue X face button in the upper right corner", face_button_tile<3>),
       single("lab_victim", "a standing victim: the laboratory's figure", draw_victim_tile),
       {"wall", 4, 4, 64, 64, kVariantFrames, draw_wall_tile},
       {"wall_crack", 4, 4, 64, 64, kVariantFrames, draw_wall_crack_tile},

@@ -1,0 +1,59 @@
+#pragma once
+// Game controllers through SDL's game controller API into the engine's input
+// state, as the named actions and axes the game asks for. SDL's own mapping
+// database names the buttons of known pads; SDL_GAMECONTROLLERCONFIG (and
+// SDL_GAMECONTROLLERCONFIG_FILE) add or override mappings, read by SDL when
+// the controller subsystem starts. Controllers come and go while the game
+// runs; the engine's list of controller names always says which are there.
+//
+// The pad's buttons, by their SDL names:
+//   d-pad          move_up / move_down / move_left / move_right, and the UI axes
+//   left stick     the axes move_horizontal / move_vertical, and the UI axes
+//   y, b, a, x     attak_up, attak_right, attak_down, attak_left
+//   a, b           also confirm and UICancel (menus)
+//   right / left shoulder   next_item / prev_item
+//   start          pause
+//   back           restart
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+
+namespace eng {
+class InputState;
+}
+
+namespace front {
+
+// The actions a controller button stands for, in the order above ("" ends).
+struct PadActions {
+  const char* first = "";
+  const char* second = "";
+};
+PadActions pad_actions(SDL_GameControllerButton button);
+
+class PadFeed {
+ public:
+  PadFeed() = default;
+  PadFeed(const PadFeed&) = delete;
+  PadFeed& operator=(const PadFeed&) = delete;
+  ~PadFeed();
+
+  // Feeds one controller event; false when it is none.
+  bool feed(const SDL_Event& event, eng::InputState& input);
+
+ private:
+  void open(int device_index, eng::InputState& input);
+  void close(SDL_JoystickID id, eng::InputState& input);
+  void publish_names(eng::InputState& input) const;
+  void feed_axis(const SDL_ControllerAxisEvent& axis, eng::InputState& input);
+  void feed_ui_axes(eng::InputState& input) const;
+
+  std::map<SDL_JoystickID, SDL_GameController*> open_;
+  // The d-pad and the stick both steer the menus: the UI axes take whichever is off centre.
+  float stick_x_ = 0, stick_y_ = 0;
+  int dpad_x_ = 0, dpad_y_ = 0;
+};
+
+}  // namespace front

@@ -1,0 +1,104 @@
+#pragma once
+// Playing with a game controller: the connection (polled once a second,
+// the first one ever stored under "gamepad"), pausing, switching items and
+// attacking by face button, the four attack markers on the board next to
+// the hero's targets while a pad is connected (Y up, B right, A down, X
+// left), and the menus: the
+// stick or d-pad moves the selection, A clicks, B goes back, and a pointing
+// finger glides to the selected button. Hero movement itself is read by the
+// joystick from the move actions and axes.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "game/core/signal.h"
+
+namespace eng {
+class Button;
+class EventSystem;
+class Object;
+template <class T>
+class Reflector;
+}  // namespace eng
+
+namespace grimstep {
+
+class aim;
+
+class gamepad : public eng::Behaviour<gamepad> {
+ public:
+  // Seconds between two looks at the connected controllers.
+  static constexpr float kPollPeriod = 1;
+  // Frames controller buttons are ignored after the finger hides.
+  static constexpr int kCulldownFrames = 2;
+  // Per second: how fast the finger glides to its button.
+  static constexpr float kFingerGlide = 20;
+
+  eng::Ref<eng::Object> finger;         // the navigation finger (a UI element)
+  eng::Ref<eng::Object> finger_target;  // the button the finger glides to
+  eng::Ref<eng::Object> root;           // controller-only UI, shown while one is connected
+  eng::Ref<eng::Object> Y, B, A, X;     // the attack markers: up, right, down, left
+  std::string circle;                   // the markers' material, faded with the aim
+  int UIculldown = 0;
+  bool waiting_next_nui_group = false;
+  bool GPconnected = false;
+  std::string GPname;
+  std::string MGPname;  // cleared on disconnect only
+  std::vector<std::string> gamepads;
+  float check_gamepads_culldown = kPollPeriod;
+  eng::Ref<eng::Button> previousButton;
+
+  static void reflect(eng::Reflector<gamepad>& r);
+
+  void hide_attack_buttons();
+  // Shows the marker of the direction `direct` (from the hero to its target) at pos.
+  void show_attack_button(eng::Vec3 direct, eng::Vec3 pos);
+  // The markers' transparency follows the aim's (0 to 1).
+  void set_alpha(float alpha);
+  // "pause" opens the pause screen.
+  void check_pause();
+  // A face button whose marker shows attacks there.
+  void check_attak();
+  // The shoulders step through the usable items.
+  void check_switch_item();
+  // A level loads: the finger waits for the next screen.
+  void start_waitinh_next_nui_group();
+  // Selects the screen's first usable button and points the finger at it,
+  // drawn or not; hides the finger when the screen has none.
+  void finger_start_from(bool visible_finger);
+  void finger_hide();
+  void set_connected(bool connected);
+
+ protected:
+  void on_create() override;
+  void on_start() override;
+  void on_update() override;
+
+ private:
+  static constexpr size_t kMarkers = 4;
+  std::array<eng::Ref<eng::Object>*, kMarkers> markers() { return {&Y, &B, &A, &X}; }
+  bool ignoring_buttons() const { return UIculldown > 0; }
+  void poll_controllers();
+  void navigate_menu(eng::EventSystem& navigation);
+  void update_finger(eng::EventSystem& navigation, float dt);
+  // The finger glides to the button, or jumps there when it was hidden.
+  void finger_to_button(eng::EventSystem& navigation, eng::Object& button);
+  bool menu_navigation_on() const;
+  void on_aim_part(const aim& a, const eng::Object* part, bool enabled);
+
+  // Which way each UI axis pointed last frame, so a held stick moves the selection once.
+  int last_horizontal_ = 0, last_vertical_ = 0;
+  void place_markers();
+
+  eng::Vec3 marker_cells_[kMarkers];  // where each marker stands: Y, B, A, X
+  bool marker_wanted_[kMarkers] = {};  // the aim has a target there
+  const aim* targets_of_ = nullptr;   // the aim the markers show targets of; only compared
+  int finger_start_pending_ = -1;     // a screen came up: 1 start the finger drawn, 0 undrawn
+  std::vector<subscription> subscriptions_;
+};
+
+}  // namespace grimstep

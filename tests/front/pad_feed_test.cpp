@@ -1,0 +1,123 @@
+// Game controllers as the engine's input: the actions and axes of a pad's
+// buttons and stick, the test pad's script, and a virtual pad plugged in and
+// out through SDL as the window sees one.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/front/pad_feed.h"
+#include "app/front/test_pad.h"
+#include "engine/input.h"
+
+namespace front {
+namespace {
+
+SDL_Event button(SDL_GameControllerButton b, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.type = e.type;
+  e.cbutton.button = static_cast<Uint8>(b);
+  e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event axis(SDL_GameControllerAxis a, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.type = e.type;
+  e.caxis.axis = static_cast<Uint8>(a);
+  e.caxis.value = value;
+  return e;
+}
+
+TEST(PadActions, AreTheNamesTheGameAsksFor) {
+  struct Case {
+    SDL_GameControllerButton button;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "move_up", ""},      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "move_left", ""},
+      {SDL_CONTROLLER_BUTTON_Y, "attak_up", ""},           {SDL_CONTROLLER_BUTTON_B, "attak_right", "UICancel"},
+      {SDL_CONTROLLER_BUTTON_A, "attak_down", "confirm"},  {SDL_CONTROLLER_BUTTON_X, "attak_left", ""},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "next_item", ""}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "prev_item", ""},
+      {SDL_CONTROLLER_BUTTON_START, "pause", ""},          {SDL_CONTROLLER_BUTTON_BACK, "restart", ""},
+      {SDL_CONTROLLER_BUTTON_GUIDE, "", ""},
+  };
+  for (const Case& c : cases) {
+    const PadActions a = pad_actions(c.button);
+    EXPECT_STREQ(a.first, c.first) << c.button;
+    EXPECT_STREQ(a.second, c.second) << c.button;
+  }
+}
+
+TEST(PadFeeding, ButtonsAreActionsAndTheStickAndDpadSteerTheMenus) {
+  PadFeed feed;
+  eng::InputState input;
+  EXPECT_TRUE(feed.feed(button(SDL_CONTROLLER_BUTTON_A, true), input));
+  EXPECT_TRUE(input.action_pressed("attak_down"));
+  EXPECT_TRUE(input.action_pressed("confirm"));
+  input.end_frame();
+  feed.feed(button(SDL_CONTROLLER_BUTTON_A, false), input);
+  EXPECT_FALSE(input.action("confirm"));
+
+  feed.feed(axis(SDL_CONTROLLER_AXIS_LEFTY, -32768), input);  // pushed up
+  EXPECT_FLOAT_EQ(input.axis("move_vertical"), 1);
+  EXPECT_FLOAT_EQ(input.axis("UIVertical"), 1);
+  feed.feed(button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), input);  // the d-pad wins while held
+  EXPECT_FLOAT_EQ(input.axis("UIVertical"), -1);
+  EXPECT_TRUE(input.action("move_down"));
+  feed.feed(button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false), input);
+  EXPECT_FLOAT_EQ(input.axis("UIVertical"), 1);
+  feed.feed(axis(SDL_CONTROLLER_AXIS_LEFTX, 16384), input);
+  EXPECT_NEAR(input.axis("move_horizontal"), 0.5f, 0.01f);
+  EXPECT_NEAR(input.axis("UIHorizontal"), 0.5f, 0.01f);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  EXPECT_FALSE(feed.feed(key, input));
+}
+
+TEST(PadScript, ReadsFramesCommandsAndValues) {
+  const auto good = parse_pad_script("30 attach; 40 press dpdown;\n 41 release dpdown; 50 axis leftx -0.5; 60 detach;");
+  ASSERT_TRUE(good);
+  ASSERT_EQ(good->size(), 5u);
+  EXPECT_EQ((*good)[1].frame, 40);
+  EXPECT_EQ((*good)[1].what, "press");
+  EXPECT_EQ((*good)[1].name, "dpdown");
+  EXPECT_FLOAT_EQ((*good)[3].value, -0.5f);
+  for (const char* bad : {"attach", "10 jump", "10 press", "x attach"}) EXPECT_FALSE(parse_pad_script(bad)) << bad;
+  EXPECT_TRUE(parse_pad_script("")->empty());
+}
+
+// SDL's virtual joystick needs no window: only the controller subsystem.
+TEST(TestPadThroughSdl, IsSeenWhenPluggedInPressedAndPulledOut) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  setenv("GRIMSTEP_TEST_PAD", "0 attach; 1 press a; 2 release a; 3 detach", 1);
+  {
+    TestPad pad;
+    PadFeed feed;
+    eng::InputState input;
+    const auto frame = [&](long f) {
+      input.end_frame();
+      pad.run(f);
+      SDL_GameControllerUpdate();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) feed.feed(e, input);
+    };
+    frame(0);
+    ASSERT_EQ(input.controllers().size(), 1u);
+    frame(1);
+    EXPECT_TRUE(input.action("confirm"));
+    frame(2);
+    EXPECT_FALSE(input.action("confirm"));
+    frame(3);
+    EXPECT_TRUE(input.controllers().empty());
+  }
+  unsetenv("GRIMSTEP_TEST_PAD");
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+}  // namespace
+}  // namespace front
