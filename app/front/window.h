@@ -16,7 +16,7 @@ struct WindowOptions {
   std::string title = "Grimstep";
   int width = 1280;  // window size before any resizing, in screen coordinates
   int height = 720;
-  bool fullscreen = false;
+  bool fullscreen = false;  // start full screen whatever the game wishes
   std::string asset_dir = default_asset_dir();
   long max_frames = 0;  // stop after this many frames; 0: when the window closes
 };
@@ -24,7 +24,8 @@ struct WindowOptions {
 // Opens the window and runs the frame loop on real time, at most 60 frames
 // a second: input, one world step, sound, drawing. Returns when the window
 // is closed, the game asks to quit or max_frames have run: 0, or 1 when no
-// window could be opened. F11 and Alt+Enter switch full screen.
+// window could be opened. The window fills the screen while the game's
+// screen wishes it (Screen::full_screen); F11 and Alt+Enter switch that wish.
 int run_window(eng::World& world, const WindowOptions& options);
 
 }  // namespace front

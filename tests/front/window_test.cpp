@@ -1,5 +1,6 @@
 // The window's frame loop on SDL's dummy video driver: it steps the world,
-// measures the screen and stops when the game asks.
+// measures the screen, follows the wish for full screen and stops when the
+// game asks.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,16 @@ class QuitAfter : public eng::Behaviour<QuitAfter> {
   int seen = 0;
   void on_update() override {
     if (++seen >= frames) world().app().quit_requested = true;
+  }
+};
+
+// Wishes for full screen from its `frame` on, as the settings' switch does.
+class WishFullScreen : public eng::Behaviour<WishFullScreen> {
+ public:
+  int frame = 0;
+  int seen = 0;
+  void on_update() override {
+    if (++seen == frame) world().screen().full_screen = true;
   }
 };
 
@@ -50,6 +61,15 @@ TEST_F(WindowLoop, StopsWhenTheGameAsksToQuit) {
   options.max_frames = 100;
   ASSERT_EQ(run_window(world, options), 0);
   EXPECT_EQ(world.time().frame, 2u);
+}
+
+TEST_F(WindowLoop, FollowsTheGamesWishForFullScreen) {
+  world.create_object("settings")->add_component<WishFullScreen>()->frame = 2;
+  options.max_frames = 5;
+  ASSERT_EQ(run_window(world, options), 0);
+  // The dummy driver's display is larger than the 400 by 300 window.
+  EXPECT_GT(world.screen().width, 400) << "the window fills the display";
+  EXPECT_GT(world.screen().height, 300);
 }
 
 }  // namespace
