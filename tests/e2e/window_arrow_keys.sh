@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Starts the game in a window on a private X server, presses the down arrow
-# three times with xdotool and checks through the state dump that the hero
-# walked three cells down lvl_1's free first column.
+# Starts the game in a window on a private X server, presses the down arrow,
+# S (a new player's own key for down) and the down arrow again with xdotool
+# and checks through the state dump that the hero walked three cells down
+# lvl_1's free first column.
 set -euo pipefail
 
 GAME="$1"
 WORK="$2/arrow_keys"
-PRESSES=3
 rm -rf "$WORK"
 mkdir -p "$WORK"
 source "$(dirname "$0")/x_server.sh"
@@ -15,8 +15,8 @@ start_x_server
 start_once_headless "$WORK/data"
 # Ten seconds of frames at most: enough to start, take the keys and settle.
 start_game_window --level lvl_1 --frames 600 --data-dir "$WORK/data" --dump-state "$WORK/dump.json"
-for _ in $(seq "$PRESSES"); do
-  xdotool key --window "$window" Down
+for press in Down s Down; do
+  xdotool key --window "$window" "$press"
   sleep 0.5  # one turn takes a sixth of a second
 done
 wait_for_game
