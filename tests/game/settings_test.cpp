@@ -157,6 +157,30 @@ TEST(ControlsScreen, TheSchemeInUseCannotBePickedAndTheMirrorToggles) {
   }
 }
 
+TEST(ControlsScreen, MirroredTheDpadSitsOnTheRightAndStillSteers) {
+  auto store = eng::KvStore::open(":memory:");
+  store->set_int("start_from_first_lvl", 0);
+  store->set_int("first_ask_control", 1);
+  store->set_int("enable_dpad", 1);
+  store->set_int("flip_control", 1);
+  MenuRun run(std::move(store));
+  run.game().load_level("lvl_1");
+  run.settle();
+  eng::Object* dpad =
+      run.ui().nui_groups_root->find_child("game_level")->find_child("hud")->find_child("D_pad");
+  ASSERT_TRUE(dpad && dpad->active_in_hierarchy());
+  const eng::Rect r = dpad->get_component<eng::RectTransform>()->screen_rect();
+  EXPECT_GT(r.center().x, run.world.screen().width / 2.0f) << "the d-pad changed sides";
+  // lvl_1's hero starts on (1, 4) with the column below it free.
+  const eng::Vec2 lower_arm{r.center().x, r.bottom() - r.height * 0.1f};
+  run.world.input().pointer_event(lower_arm, true);
+  run.step();
+  run.world.input().pointer_event(lower_arm, false);
+  run.step(3);  // the turn starts a frame or two after the press
+  run.settle();
+  EXPECT_EQ(run.game().cur_level.heroO->Vto, eng::Vec3(1, 0, 3));
+}
+
 TEST(ControlsScreen, IsOfferedOnceOnTheFirstMoveOfANewPlayer) {
   auto store = eng::KvStore::open(":memory:");
   store->set_int("start_from_first_lvl", 0);
