@@ -118,13 +118,6 @@ void player::reflect(eng::Reflector<player>& r) {
       .method("enable_Dpad", &player::enable_Dpad)
       .method("switch_hold_screen_orintation", &player::switch_hold_screen_orintation)
       .method("apply_screen_orintation", &player::apply_screen_orintation)
-      .method("switch_sound", &player::switch_sound)
-      .method("switch_music", &player::switch_music)
-      .method("switch_shake", &player::switch_shake)
-      .method("switch_motion", &player::switch_motion)
-      .method("switch_full_screen", &player::switch_full_screen)
-      .method("flip_screen_control_pos", &player::flip_screen_control_pos)
-      .method("reset_key_bindings", &player::reset_key_bindings)
       .method("change_player_CurDate", &player::change_player_CurDate)
       .method("reset_game", &player::reset_game);
   reflect_episodes(r);

@@ -96,7 +96,6 @@ void settings::reflect(eng::Reflector<settings>& r) {
       .method("start_controls", &settings::start_controls)
       .method("enable_Dpad", &settings::enable_Dpad)
       .method("flip_screen_control_pos", &settings::flip_screen_control_pos)
-      .method("update_screen_control_pos", &settings::update_screen_control_pos)
       .method("update_select_lang_screen_langs", &settings::update_select_lang_screen_langs)
       .method("start_keys_screen", &settings::start_keys_screen)
       .method("select_keyboard_key", &settings::select_keyboard_key)

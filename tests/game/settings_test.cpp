@@ -22,6 +22,7 @@
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
+#include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
@@ -311,6 +312,22 @@ TEST(KeysScreen, ARowTakesTheNextKeyAndTheBindingSurvivesARestart) {
   app::load_game(world, GRIMSTEP_DATA_DIR);
   EXPECT_EQ(world.input().bound_action("k"), "item_2");
   EXPECT_EQ(world.input().bound_action("d"), "move_up");
+}
+
+// The front end feeds a key the player gave an item as the item's action.
+TEST(KeysScreen, AnItemsOwnKeyArrivesAsItsActionAndPicksTheItem) {
+  auto store = eng::KvStore::open(":memory:");
+  store->set_int("start_from_first_lvl", 0);
+  store->set_int("first_ask_control", 1);
+  MenuRun run(std::move(store));
+  run.game().load_level("lvl_1");
+  run.settle();
+  ASSERT_EQ(run.game().cur_level.heroS->cur_item, 0);
+  run.world.input().set_action("item_2", true);
+  run.step();
+  run.world.input().set_action("item_2", false);
+  run.step();
+  EXPECT_EQ(run.game().cur_level.heroS->cur_item, 1) << "the grenades";
 }
 
 }  // namespace
