@@ -29,7 +29,7 @@ class selfie_place;
 
 class selfie_cam : public eng::Behaviour<selfie_cam, screen_component<selfie_cam>> {
  public:
-  // The materials whose pictures the result and album screens show.
+  // The material whose picture the result screen shows.
   static constexpr const char* kResultMaterial = "selfie_photo";
 
   eng::Vec2 RTphoto{480, 360};           // the photo's size in pixels
