@@ -54,8 +54,14 @@ void rooftops_sky(Canvas& c) {
   SeededRandom random(41);
   for (int i = 0; i < 40; ++i)
     c.set(random.below(160), random.below(70), hex(0xffffff, 0.8f));
-  c.ellipse(34, 28, 12, 12, hex(0xf3f0d8), Shade::flat);
-  c.ellipse(39, 24, 10, 10, hex(0x1c2347), Shade::flat);
+  // A crescent: the moon's disc less a disc beside it, so the sky shows through.
+  for (int y = 14; y < 42; ++y)
+    for (int x = 20; x < 48; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const bool moon = (px - 34) * (px - 34) + (py - 28) * (py - 28) < 144;
+      const bool shade = (px - 39) * (px - 39) + (py - 24) * (py - 24) < 100;
+      if (moon && !shade) c.set(x, y, hex(0xf3f0d8));
+    }
 }
 
 void rooftops_far(Canvas& c) {
@@ -74,7 +80,8 @@ void rooftops_far(Canvas& c) {
 
 void rooftops_near(Canvas& c) {
   // The roof's edge with a chimney and an aerial.
-  c.rect(0, 100, 160, 120, hex(0x6b4a3a), Shade::round);
+  c.rect(0, 100, 160, 120, hex(0x6b4a3a));
+  for (float y = 106; y < 120; y += 6) c.rect(0, y, 160, y + 1, hex(0x553a2e));
   c.rect(0, 98, 160, 102, hex(0x8c6450));
   c.rect(128, 76, 144, 100, hex(0x9a4a36), Shade::round);
   c.rect(126, 72, 146, 77, hex(0x5b2a1e));
