@@ -14,10 +14,14 @@ bool is_safe_photo_name(std::string_view name) {
   return !name.empty() && name.size() <= kLongestPhotoName && std::all_of(name.begin(), name.end(), plain);
 }
 
-std::string photo_folder(eng::World& world) { return world.app().data_dir + "/photos"; }
+std::string photo_folder(eng::World& world) {
+  const std::string& data = world.app().data_dir;
+  return data.empty() ? std::string() : data + "/photos";
+}
 
 std::string photo_file(eng::World& world, const photo_name& name) {
-  return photo_folder(world) + "/Grimstep " + name.value + ".png";
+  const std::string folder = photo_folder(world);
+  return folder.empty() ? std::string() : folder + "/Grimstep " + name.value + ".png";
 }
 
 }  // namespace grimstep

@@ -24,9 +24,11 @@ constexpr size_t kLongestPhotoName = 48;
 
 bool is_safe_photo_name(std::string_view name);
 
-// The folder of the player's photos: "photos" in the data folder.
+// The folder of the player's photos: "photos" in the data folder; empty
+// when the run keeps no data folder (a headless play without one), so no
+// photo is kept.
 std::string photo_folder(eng::World& world);
-// The file of a photo in that folder.
+// The file of a photo in that folder; empty when there is no folder.
 std::string photo_file(eng::World& world, const photo_name& name);
 
 }  // namespace grimstep

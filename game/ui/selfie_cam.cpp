@@ -111,8 +111,13 @@ bool selfie_cam::save_photo(const eng::Picture& picture) {
     world().log().line("selfie: the background " + cur_name + " is no photo of the album");
     return false;
   }
-  const bool saved = eng::ensure_dir(photo_folder(world())) && eng::save_png(photo_file(world(), *name), picture);
-  if (!saved) world().log().line("selfie: cannot write " + photo_file(world(), *name));
+  const std::string file = photo_file(world(), *name);
+  if (file.empty()) {
+    world().log().line("selfie: this run keeps no data folder, so the photo is not kept");
+    return false;
+  }
+  const bool saved = eng::ensure_dir(photo_folder(world())) && eng::save_png(file, picture);
+  if (!saved) world().log().line("selfie: cannot write " + file);
   check_opened_photo();
   return saved;
 }

@@ -1,6 +1,6 @@
 // Photo names come from content and become file names in the player's
 // photos folder, so a name that is not a plain file name fails the load at
-// its own line.
+// its own line; and the folder is the data folder's, or none.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/content_loader.h"
 #include "engine/content_value.h"
+#include "engine/platform.h"
 #include "engine/world.h"
 #include "game/game_types.h"
 #include "game/ui/selfie_cam.h"
@@ -50,6 +51,15 @@ TEST(SelfieNames, PlainNamesLoad) {
   ASSERT_NE(cam, nullptr);
   ASSERT_EQ(cam->photos.size(), 2u);
   EXPECT_EQ(cam->photos[1].value, "rooftops-2_at_night");
+}
+
+TEST(SelfieNames, PhotosLiveInThePhotosFolderAndNowhereWithoutADataFolder) {
+  eng::World world;
+  const grimstep::photo_name name{"selfie_harbour"};
+  EXPECT_EQ(grimstep::photo_file(world, name), "");  // a headless play without a data folder keeps none
+  world.app().data_dir = "/home/ada/.local/share/grimstep";
+  EXPECT_EQ(grimstep::photo_folder(world), "/home/ada/.local/share/grimstep/photos");
+  EXPECT_EQ(grimstep::photo_file(world, name), "/home/ada/.local/share/grimstep/photos/Grimstep selfie_harbour.png");
 }
 
 }  // namespace
