@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/content_loader.h"
+#include "engine/files.h"
+#include "engine/object.h"
+#include "engine/templates.h"
 #include "engine/content_value.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "game/game_types.h"
 #include "game/ui/selfie_cam.h"
+#include "game/ui/selfie_frame.h"
+#include "game/ui/selfie_place.h"
 
 namespace {
 
@@ -60,6 +67,51 @@ TEST(SelfieNames, PhotosLiveInThePhotosFolderAndNowhereWithoutADataFolder) {
   world.app().data_dir = "/home/ada/.local/share/grimstep";
   EXPECT_EQ(grimstep::photo_folder(world), "/home/ada/.local/share/grimstep/photos");
   EXPECT_EQ(grimstep::photo_file(world, name), "/home/ada/.local/share/grimstep/photos/Grimstep selfie_harbour.png");
+}
+
+// The background of every selfie spot under `o`.
+void collect_spots(const eng::Object& o, std::vector<std::string>& backgrounds) {
+  if (const auto* spot = o.get_component<grimstep::selfie_place>())
+    backgrounds.push_back(spot->SELFIE_BACK ? spot->SELFIE_BACK->name() : "");
+  for (size_t i = 0; i < o.child_count(); ++i) collect_spots(*o.child(i), backgrounds);
+}
+
+// The album lists what the levels hold: each photo has its layered
+// background and a spot on the level the album names, and no spot opens a
+// background the album does not know.
+TEST(SelfieContent, EveryPhotoHasItsBackgroundAndASpotOnItsLevel) {
+  eng::World world;
+  grimstep::register_game_types(world.types());
+  eng::ContentLibrary content(GRIMSTEP_DATA_DIR);
+  content.load_templates(world);
+  const auto main = content.build_scene("main", world);
+  const grimstep::selfie_cam* cam = nullptr;
+  for (const auto& root : main)
+    if (const eng::Object* group = root->find_child("selfie_place")) cam = group->get_component<grimstep::selfie_cam>();
+  ASSERT_NE(cam, nullptr);
+  ASSERT_EQ(cam->photos.size(), cam->photos_lvls.size());
+  ASSERT_GE(cam->photos.size(), 2u);
+
+  std::map<std::string, std::vector<int>> spots;  // background -> levels
+  for (const std::string& path : eng::list_files(std::string(GRIMSTEP_DATA_DIR) + "/levels", "json")) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    std::vector<std::string> backgrounds;
+    for (const auto& root : content.build_scene(name, world)) collect_spots(*root, backgrounds);
+    for (const std::string& b : backgrounds) {
+      EXPECT_NE(cam->find_photo(b), nullptr) << name << " has a spot with the background \"" << b << "\"";
+      spots[b].push_back(std::stoi(name.substr(name.find('_') + 1)));
+    }
+  }
+  for (size_t i = 0; i < cam->photos.size(); ++i) {
+    const std::string& photo = cam->photos[i].value;
+    SCOPED_TRACE(photo);
+    const eng::Object* back = world.templates().find(photo);
+    ASSERT_NE(back, nullptr);
+    const auto* frame = back->get_component<grimstep::selfie_frame>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GE(frame->deep.size(), 2u);
+    EXPECT_EQ(spots[photo], std::vector<int>{cam->photos_lvls[i]});
+  }
 }
 
 }  // namespace
