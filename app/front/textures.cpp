@@ -93,8 +93,8 @@ const SheetTexture& TextureCache::sheet(const std::string& name) { return entry(
 
 const SheetTexture& TextureCache::picture_sheet(const eng::Material& material) {
   Uploaded& up = pictures_[material.name];
-  if (up.source != material.picture.get()) {
-    up.source = material.picture.get();
+  if (up.source != material.picture) {
+    up.source = material.picture;
     up.entry = up.source && up.source->valid() ? make_entry(*up.source, false)
                                                : make_entry(fallback_box(name_colour(material.name)), true);
   }

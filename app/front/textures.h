@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,7 +71,8 @@ class TextureCache {
     bool used = true;
   };
   struct Uploaded {
-    const eng::Picture* source = nullptr;
+    // Held, so that no later picture can take its address while it is the one uploaded.
+    std::shared_ptr<const eng::Picture> source;
     Entry entry;
   };
   Entry& entry(const std::string& name);
