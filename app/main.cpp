@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/front/board.h"
+#include "app/front/desktop.h"
 #include "app/front/preferred_locales.h"
 #include "app/front/screenshot.h"
 #include "app/front/window.h"
@@ -66,6 +67,7 @@ bool write_dump(eng::World& world, const std::string& path) {
 // --dump-state the state is written when the window closes.
 int run_in_window(eng::World& world, const app::Options& options) {
   if (options.plays_level()) app::start_level(world, options);
+  front::install_desktop();
   front::WindowOptions window;
   window.max_frames = options.frames.value_or(0);
   const int status = front::run_window(world, window);
@@ -126,6 +128,8 @@ int main(int argc, char** argv) {
   try {
     if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
     show_board_to_front_end();
+    // Photos taken in the game are drawn by the front end, headless too.
+    front::install_ui_picture_hook();
     if (options->plays_script() && (options->headless || !options->screenshot.empty())) return play(*options);
     return run(*options);
   } catch (const eng::ContentError& e) {

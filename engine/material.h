@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/png.h"
 #include "engine/ref.h"
 
 namespace eng {
@@ -29,6 +30,10 @@ struct Material : Tracked {
   std::string main_texture;  // empty: no texture, plain colour
   Vec2 main_texture_offset{0, 0};
   Vec2 main_texture_scale{1, 1};
+  // A picture made while the game runs (a photo read back from the data
+  // folder), drawn instead of the sheet `main_texture` names. A new picture
+  // is a new object, so the front end sees the change by its address.
+  std::shared_ptr<const Picture> picture;
 
   // White when the slot was never set.
   Color colour(std::string_view slot = kColour) const;

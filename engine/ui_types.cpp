@@ -15,6 +15,7 @@ void register_ui_types(TypeRegistry& types) {
   types.add<Image>("Image");
   types.add<Button>("Button");
   types.add<ScrollView>("ScrollView");
+  types.add<RectMask>("RectMask");
   types.add<EventSystem>("EventSystem");
   types.add<StackLayout>("StackLayout");
 }

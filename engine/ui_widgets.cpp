@@ -69,6 +69,8 @@ Color Button::tint() const {
   return normal_colour;
 }
 
+void RectMask::reflect(Reflector<RectMask>&) {}
+
 void ScrollView::reflect(Reflector<ScrollView>& r) {
   r.field("content", &ScrollView::content)
       .field("horizontal", &ScrollView::horizontal)

@@ -67,6 +67,13 @@ class Image : public Behaviour<Image, Graphic> {
   void set_sprite(const std::string& name) { sprite = name; }
 };
 
+// Keeps the drawing of its element's children inside its own rectangle:
+// a window onto a picture larger than itself (parallax layers).
+class RectMask : public Behaviour<RectMask> {
+ public:
+  static void reflect(Reflector<RectMask>& r);
+};
+
 // A text label placed in the 3D world at its object, not on the canvas.
 class TextMesh : public Behaviour<TextMesh> {
  public:

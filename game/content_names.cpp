@@ -48,6 +48,7 @@ constexpr std::array kNames = {
     ContentName{sound, "load_gun"},  // the shotgun reloads one shell at a turn's end
     ContentName{sound, "mine_timer"},  // a mine's fuse; a dynamite's last tick
     ContentName{sound, "open_new_stuff"},  // a character is bought  // a dynamite runs out
+    ContentName{sound, "photo_selfie"},  // the pad's confirm takes a photo
     ContentName{sound, "move_obj"},       // a pushed or swapped object starts moving
     ContentName{sound, "shotgun_fire"},  // the hero fires the shotgun
     ContentName{sound, "shotgun_fire_pup"},  // the hero fires the powered shotgun
@@ -162,6 +163,8 @@ constexpr std::array kNames = {
     ContentName{ui_group, "pause"},  // the pause button
     ContentName{ui_group, "rate_game_1"},
     ContentName{ui_group, "restart_level"},  // R or the pad's back button on the board
+    ContentName{ui_group, "selfie_place"},  // a selfie spot is reached
+    ContentName{ui_group, "selfie_result"},  // a photo was taken
     ContentName{ui_group, "select_hero"},  // the character select, also from the finish screen's offer
 
     // Object kinds: the names of grid and floor objects that the code

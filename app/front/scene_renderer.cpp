@@ -81,6 +81,14 @@ void SceneRenderer::draw(eng::World& world) {
   textures_.end_frame();
 }
 
+void SceneRenderer::draw_ui_tree(eng::World& world, const eng::Object& root) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  front::draw_ui_tree(world, root, renderer_, textures_, text_);
+  text_.end_frame();
+  textures_.end_frame();
+}
+
 void SceneRenderer::draw_view(eng::World& world, const eng::Camera& camera) {
   set_draw_colour(renderer_, camera.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

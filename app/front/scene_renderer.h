@@ -17,6 +17,7 @@
 namespace eng {
 class Camera;
 class ParticleEmitter;
+class Object;
 class World;
 struct Particle;
 }  // namespace eng
@@ -32,6 +33,8 @@ class SceneRenderer {
   void draw(eng::World& world);
   // Only what `camera` sees, without the UI (pictures taken in the game).
   void draw_view(eng::World& world, const eng::Camera& camera);
+  // Only the UI tree under `root`, on black.
+  void draw_ui_tree(eng::World& world, const eng::Object& root);
 
  private:
   // One thing of the world to draw, in depth order.

@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "engine/camera.h"
+#include "engine/object.h"
 #include "engine/platform.h"
+#include "engine/ui_picture.h"
+#include "engine/ui_rect.h"
 #include "engine/world.h"
 
 namespace front {
@@ -49,6 +52,10 @@ void Offscreen::draw_view(eng::World& world, const eng::Camera& camera) {
   with_screen_size(world, [&] { scene_->draw_view(world, camera); });
 }
 
+void Offscreen::draw_ui_tree(eng::World& world, const eng::Object& root) {
+  with_screen_size(world, [&] { scene_->draw_ui_tree(world, root); });
+}
+
 eng::Picture Offscreen::picture() const {
   eng::Picture out = eng::Picture::filled(width_, height_);
   if (!surface_) return out;
@@ -78,6 +85,41 @@ void install_camera_render_hook() {
     if (!target.ready()) return false;
     target.draw_view(camera.world(), camera);
     out = target.picture();
+    return true;
+  });
+}
+
+namespace {
+
+// The part `from` of the picture, stretched over a picture of the given
+// size (nearest pixel: photos are pixel art).
+eng::Picture cut_out(const eng::Picture& picture, const eng::Rect& from, int width, int height) {
+  eng::Picture out = eng::Picture::filled(width, height, {0, 0, 0, 255});
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float sx = from.x + (static_cast<float>(x) + 0.5f) * from.width / static_cast<float>(width);
+      const float sy = from.y + (static_cast<float>(y) + 0.5f) * from.height / static_cast<float>(height);
+      const eng::Rgba p = picture.pixel(static_cast<int>(sx), static_cast<int>(sy));
+      out.set_pixel(x, y, {p.r, p.g, p.b, 255});
+    }
+  return out;
+}
+
+}  // namespace
+
+void install_ui_picture_hook() {
+  eng::set_ui_picture_hook([](const eng::Object& root, eng::Picture& out) {
+    const auto* rt = root.get_component<eng::RectTransform>();
+    if (!rt) return false;
+    eng::World& world = rt->world();
+    const eng::Rect rect = rt->screen_rect();
+    const int width = out.valid() ? out.width : static_cast<int>(rect.width);
+    const int height = out.valid() ? out.height : static_cast<int>(rect.height);
+    if (width <= 0 || height <= 0 || rect.width <= 0 || rect.height <= 0) return false;
+    Offscreen target(world.screen().width, world.screen().height);
+    if (!target.ready()) return false;
+    target.draw_ui_tree(world, root);
+    out = cut_out(target.picture(), rect, width, height);
     return true;
   });
 }

@@ -40,6 +40,8 @@ class Offscreen {
   void draw(eng::World& world);
   // Draws what `camera` sees, without the UI.
   void draw_view(eng::World& world, const eng::Camera& camera);
+  // Draws only the UI tree under `root`, on black.
+  void draw_ui_tree(eng::World& world, const eng::Object& root);
   // The pixels drawn last.
   eng::Picture picture() const;
 
@@ -62,5 +64,9 @@ bool save_screenshot(eng::World& world, const std::string& path, int width, int 
 // view (no UI) at the size of the picture passed in, or of the screen when
 // that picture is empty.
 void install_camera_render_hook();
+
+// Lets eng::render_ui_picture draw through the front end: the element's
+// rectangle as the screen shows it, scaled to the picture's size.
+void install_ui_picture_hook();
 
 }  // namespace front

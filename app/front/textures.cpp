@@ -91,6 +91,16 @@ TextureCache::Entry& TextureCache::entry(const std::string& name) {
 
 const SheetTexture& TextureCache::sheet(const std::string& name) { return entry(name).view; }
 
+const SheetTexture& TextureCache::picture_sheet(const eng::Material& material) {
+  Uploaded& up = pictures_[material.name];
+  if (up.source != material.picture) {
+    up.source = material.picture;
+    up.entry = up.source && up.source->valid() ? make_entry(*up.source, false)
+                                               : make_entry(fallback_box(name_colour(material.name)), true);
+  }
+  return up.entry.view;
+}
+
 SDL_Texture* TextureCache::fitted_tile(const std::string& name, bool mirrored, SDL_Rect src, int width,
                                        int height, SDL_Color colour) {
   if (width <= 0 || height <= 0 || width > kLargestFittedSide || height > kLargestFittedSide) return nullptr;
@@ -119,11 +129,15 @@ TextureCache::Entry TextureCache::load(const std::string& name) {
   eng::Picture picture;
   const bool found = !name.empty() && eng::load_png(sheet_path(asset_dir_, name), picture);
   if (!found) picture = fallback_box(name_colour(name));
+  return make_entry(std::move(picture), !found);
+}
+
+TextureCache::Entry TextureCache::make_entry(eng::Picture picture, bool fallback) {
   Entry e;
   e.mirrored_pixels = mirrored(picture);
   e.picture = upload(picture);
   e.mirrored = upload(e.mirrored_pixels);
-  e.view = {e.picture.get(), e.mirrored.get(), picture.width, picture.height, !found};
+  e.view = {e.picture.get(), e.mirrored.get(), picture.width, picture.height, fallback};
   e.pixels = std::move(picture);
   return e;
 }

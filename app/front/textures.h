@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +43,8 @@ class TextureCache {
 
   // The named sheet, loaded on first use.
   const SheetTexture& sheet(const std::string& name);
+  // The picture the material carries, uploaded again whenever it changes.
+  const SheetTexture& picture_sheet(const eng::Material& material);
   // Whether sprites should be drawn from fitted tiles (software renderer).
   bool fits_tiles() const { return fits_tiles_; }
   // The tile `src` of the named sheet (of its mirrored copy when asked),
@@ -67,8 +70,14 @@ class TextureCache {
     TexturePtr texture;
     bool used = true;
   };
+  struct Uploaded {
+    // Held, so that no later picture can take its address while it is the one uploaded.
+    std::shared_ptr<const eng::Picture> source;
+    Entry entry;
+  };
   Entry& entry(const std::string& name);
   Entry load(const std::string& name);
+  Entry make_entry(eng::Picture picture, bool fallback);
   TexturePtr upload(const eng::Picture& picture);
 
   SDL_Renderer* renderer_;
@@ -76,6 +85,7 @@ class TextureCache {
   bool fits_tiles_ = false;
   std::unordered_map<std::string, Entry> sheets_;
   std::unordered_map<std::string, Fitted> fitted_;
+  std::unordered_map<std::string, Uploaded> pictures_;  // by material name
 };
 
 // The pixels of `sheet` that a main-texture offset and scale select. They

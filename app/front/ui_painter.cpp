@@ -34,7 +34,20 @@ struct Painter {
   void draw_tree(const eng::Object& o) {
     if (!o.active_in_hierarchy()) return;
     draw_object(o);
+    const auto* rt = o.get_component<eng::RectTransform>();
+    const bool masks = rt && o.get_component<eng::RectMask>();
+    SDL_Rect outer_clip{};
+    const bool outer_clipped = SDL_RenderIsClipEnabled(renderer);
+    if (masks) {
+      SDL_RenderGetClipRect(renderer, &outer_clip);
+      const eng::Rect r = rt->screen_rect();
+      SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                    static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+      if (outer_clipped) SDL_IntersectRect(&clip, &outer_clip, &clip);
+      SDL_RenderSetClipRect(renderer, &clip);
+    }
     for (size_t i = 0; i < o.child_count(); ++i) draw_tree(*o.child(i));
+    if (masks) SDL_RenderSetClipRect(renderer, outer_clipped ? &outer_clip : nullptr);
     draw_focus_ring(o);
   }
 
@@ -65,7 +78,7 @@ struct Painter {
         if (o.name() == kFadeOverlayName)
           draw_image(*image, full_screen(), tint);
         else if (rt)
-          draw_image(*image, to_frect(rt->screen_rect()), tint, o.local_rotation().z);
+          draw_image(*image, to_frect(rt->screen_rect()), tint, o.local_rotation().z, o.world_scale().x < 0);
       } else if (const auto* label = dynamic_cast<const eng::Text*>(c); label && rt) {
         draw_text(*label, *rt, tint);
       }
@@ -80,7 +93,8 @@ struct Painter {
 
   // `turn`: the element's rotation about the screen axis, in degrees
   // counterclockwise (a pressed d-pad arm's highlight); whole pictures only.
-  void draw_image(const eng::Image& image, SDL_FRect dst, eng::Color tint, float turn = 0) {
+  // A negative x scale mirrors the picture (a hero turned the other way).
+  void draw_image(const eng::Image& image, SDL_FRect dst, eng::Color tint, float turn = 0, bool mirrored = false) {
     const eng::Color colour = eng::multiply(image.colour, tint);
     const float fill = eng::clamp01(image.fill_amount);
     if (colour.a <= 0 || fill <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -94,15 +108,17 @@ struct Painter {
     // sheet's name, where sheet animations write it.
     const eng::Material* material = world.materials().get(image.sprite);
     const std::string& name = material && !material->main_texture.empty() ? material->main_texture : image.sprite;
-    const SheetTexture& sheet = textures.sheet(name);
-    const SDL_Rect src = material_tile(sheet, material, {1, 1}, false);
+    const SheetTexture& sheet =
+        material && material->picture ? textures.picture_sheet(*material) : textures.sheet(name);
+    const SDL_Rect src = material_tile(sheet, material, {1, 1}, mirrored);
     if (image.preserve_aspect) dst = fitted(dst, static_cast<float>(src.w) / static_cast<float>(src.h));
-    set_texture_colour(sheet.picture, colour);
+    SDL_Texture* picture = mirrored ? sheet.mirrored : sheet.picture;
+    set_texture_colour(picture, colour);
     if (turn != 0 && fill >= 1) {
-      SDL_RenderCopyExF(renderer, sheet.picture, &src, &dst, -turn, nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(renderer, picture, &src, &dst, -turn, nullptr, SDL_FLIP_NONE);
       return;
     }
-    draw_filled(sheet.picture, src, dst, fill, image.fill_method);
+    draw_filled(picture, src, dst, fill, image.fill_method);
   }
 
   static SDL_FRect fitted(SDL_FRect box, float aspect) {
@@ -205,6 +221,12 @@ struct Painter {
 };
 
 }  // namespace
+
+void draw_ui_tree(eng::World& world, const eng::Object& root, SDL_Renderer* renderer, TextureCache& textures,
+                  TextRenderer& text) {
+  Painter painter{world, renderer, textures, text};
+  painter.draw_tree(root);
+}
 
 void draw_ui(eng::World& world, SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text) {
   Painter painter{world, renderer, textures, text};

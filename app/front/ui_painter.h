@@ -9,8 +9,9 @@
 #include <string_view>
 
 namespace eng {
+class Object;
 class World;
-}
+}  // namespace eng
 
 namespace front {
 
@@ -21,5 +22,8 @@ class TextureCache;
 constexpr std::string_view kFadeOverlayName = "black";
 
 void draw_ui(eng::World& world, SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
+// Only the tree under `root`, the way draw_ui draws it (pictures of a part of the UI).
+void draw_ui_tree(eng::World& world, const eng::Object& root, SDL_Renderer* renderer, TextureCache& textures,
+                  TextRenderer& text);
 
 }  // namespace front

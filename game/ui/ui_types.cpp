@@ -14,6 +14,9 @@
 #include "game/ui/nui_group.h"
 #include "game/ui/nui_part.h"
 #include "game/ui/result_screens.h"
+#include "game/ui/selfie_cam.h"
+#include "game/ui/selfie_frame.h"
+#include "game/ui/selfie_place.h"
 #include "game/ui/settings.h"
 #include "game/ui/store_notice.h"
 
@@ -35,6 +38,10 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<laboratory>("laboratory");
   registry.add<hack_panel>("hack_panel");
   registry.add<settings>("settings");
+  registry.add<selfie_cam>("selfie_cam");
+  // The selfie backgrounds and the spots of levels that open them.
+  registry.add<selfie_frame>("selfie_frame");
+  registry.add<selfie_place>("selfie_place");
   // Not a screen family: a panel above them all.
   registry.add<store_notice>("store_notice");
 }

@@ -1,14 +1,18 @@
 // The UI over the world: images by their rectangles in draw order, button
-// tints, partial fills, the fade overlay and text.
+// tints, partial fills, the fade overlay and text; masks, mirrored images,
+// pictures made at run time, and pictures of a part of the UI.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
+#include <memory>
 
 #include "app/front/text_renderer.h"
 #include "app/front/ui_painter.h"
+#include "engine/material.h"
 #include "engine/ui_events.h"
+#include "engine/ui_picture.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 #include "tests/front/front_world.h"
@@ -167,6 +171,55 @@ TEST_F(UiDrawing, SizeAndColourMarkupIsDrawnNotPrinted) {
     }
   EXPECT_GT(red, 20);
   EXPECT_GT(white, 20);
+}
+
+TEST_F(UiDrawing, AMaskKeepsTheChildrenInsideItsRectangle) {
+  eng::Image* window = image("window", {0, 0, 0, 0}, {40, 40});
+  window->object()->add_component<eng::RectMask>();
+  image("view", {0, 1, 0, 1}, {100, 100}, {}, window->object());
+  image("after", {0, 0, 1, 1}, {10, 10}, {40, 0});  // outside the mask, not its child
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{15, 15}), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{25, 0}), rgba(kBackground)));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{40, 0}), {0, 0, 255, 255}));
+}
+
+TEST_F(UiDrawing, ANegativeXScaleMirrorsTheImage) {
+  write_sheet("halves", 2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}});
+  eng::Image* img = image("figure", {1, 1, 1, 1}, {80, 40});
+  img->set_sprite("halves");
+  EXPECT_TRUE(near(pixel(draw(), kCentre + eng::Vec2{-20, 0}), {255, 0, 0, 255}));
+  img->object()->set_local_scale({-1, 1, 1});
+  EXPECT_TRUE(near(pixel(draw(), kCentre + eng::Vec2{-20, 0}), {0, 0, 255, 255}));
+}
+
+TEST_F(UiDrawing, AMaterialsPictureIsDrawnInsteadOfItsSheetAndFollowsItsChanges) {
+  eng::Image* img = image("photo", {1, 1, 1, 1}, {40, 40});
+  img->set_sprite("photo");
+  eng::Material& m = world.materials().get_or_create("photo");
+  m.picture = std::make_shared<const eng::Picture>(eng::Picture::filled(4, 4, {0, 200, 0, 255}));
+  Offscreen target(kWidth, kHeight, assets.root().string());
+  target.draw(world);
+  EXPECT_TRUE(near(pixel(target.picture(), kCentre), {0, 200, 0, 255}));
+  m.picture = std::make_shared<const eng::Picture>(eng::Picture::filled(4, 4, {200, 0, 200, 255}));
+  target.draw(world);  // the same renderer: the new picture is uploaded
+  EXPECT_TRUE(near(pixel(target.picture(), kCentre), {200, 0, 200, 255}));
+}
+
+TEST_F(UiDrawing, APictureOfAPartOfTheUiHoldsItsTreeScaledToThePicture) {
+  eng::Image* panel = image("panel", {1, 0, 0, 1}, {100, 50});
+  image("left", {0, 0, 1, 1}, {50, 50}, {-25, 0}, panel->object());
+  image("cover", {0, 1, 0, 1}, {20, 20});  // over the panel on screen, but not in its tree
+  eng::Picture out = eng::Picture::filled(20, 10);
+  EXPECT_FALSE(eng::render_ui_picture(*panel->object(), out));  // no front end yet
+  install_ui_picture_hook();
+  ASSERT_TRUE(eng::render_ui_picture(*panel->object(), out));
+  eng::set_ui_picture_hook({});
+  EXPECT_EQ(out.width, 20);
+  EXPECT_EQ(out.height, 10);
+  EXPECT_TRUE(near(out.pixel(2, 5), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(out.pixel(17, 5), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(out.pixel(11, 5), {255, 0, 0, 255}));  // no cover
 }
 
 }  // namespace

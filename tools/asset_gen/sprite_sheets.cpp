@@ -17,6 +17,7 @@
 #include "tools/asset_gen/draw_people.h"
 #include "tools/asset_gen/draw_props.h"
 #include "tools/asset_gen/draw_rope.h"
+#include "tools/asset_gen/draw_selfie.h"
 #include "tools/asset_gen/draw_terrain.h"
 
 namespace grimstep::assets {
@@ -69,6 +70,10 @@ void control_tile(Canvas& c, int) {
 template <int button>
 void face_button_tile(Canvas& c, int) {
   draw_face_button_tile(c, button);
+}
+template <SelfieLayer layer>
+void selfie_layer(Canvas& c, int) {
+  draw_selfie_layer(c, layer);
 }
 template <EnemyKind kind>
 void enemy_tile(Canvas& c, int frame) {
@@ -164,6 +169,14 @@ std::vector<SheetInfo> make_sheets() {
       single("pad_a", "green A face button in the upper right corner", face_button_tile<2>),
       single("pad_x", "blue X face button in the upper right corner", face_button_tile<3>),
       single("lab_victim", "a standing victim: the laboratory's figure", draw_victim_tile),
+      single("selfie_spot", "camera on a pink pad: a selfie spot", draw_selfie_spot_tile),
+      {"selfie_frame", 1, 1, 320, 240, "viewfinder corners and a rec light, clear inside", draw_selfie_frame_tile},
+      {"selfie_harbour_sky", 1, 1, 160, 120, "harbour photo, back: day sky, sun, clouds", selfie_layer<SelfieLayer::harbour_sky>},
+      {"selfie_harbour_far", 1, 1, 160, 120, "harbour photo, middle: hills, lighthouse, bay", selfie_layer<SelfieLayer::harbour_far>},
+      {"selfie_harbour_near", 1, 1, 160, 120, "harbour photo, front: pier and bollard", selfie_layer<SelfieLayer::harbour_near>},
+      {"selfie_rooftops_sky", 1, 1, 160, 120, "rooftop photo, back: night sky, moon, stars", selfie_layer<SelfieLayer::rooftops_sky>},
+      {"selfie_rooftops_far", 1, 1, 160, 120, "rooftop photo, middle: town with lit windows", selfie_layer<SelfieLayer::rooftops_far>},
+      {"selfie_rooftops_near", 1, 1, 160, 120, "rooftop photo, front: roof edge, chimney, aerial", selfie_layer<SelfieLayer::rooftops_near>},
       {"wall", 4, 4, 64, 64, kVariantFrames, draw_wall_tile},
       {"wall_crack", 4, 4, 64, 64, kVariantFrames, draw_wall_crack_tile},
       {"hole", 4, 4, 64, 64, kVariantFrames, draw_hole_tile},
