@@ -55,6 +55,7 @@ constexpr BoolSetting kBoolSettings[] = {
     {"flip_control", &player::flip_control},
     {"start_from_first_lvl", &player::start_from_first_lvl},
     {"daily_ability_info_open", &player::daily_ability_info_open},
+    {"enable_analytics", &player::enable_analytics},
 };
 
 // One list of remembered facts and the part of each fact it stores beside
