@@ -74,13 +74,16 @@ bool append_line(const std::string& path, size_t size, const std::string& line) 
 
 }  // namespace
 
-std::string analytics_line(const DateTime& when, const std::string& event, const AnalyticsLog::Values& values) {
-  std::string line = "{\"time\":" + json_string(time_text(when)) + ",\"event\":" + json_string(event);
+std::string analytics_line(const DateTime& when, const std::string& event,
+                           const AnalyticsLog::Values& values) {
+  std::string line =
+      "{\"time\":" + json_string(time_text(when)) + ",\"event\":" + json_string(event);
   for (const auto& [key, value] : values) line += "," + json_string(key) + ":" + json_string(value);
   return line + "}";
 }
 
-AnalyticsLog::AnalyticsLog(std::string path, size_t cap_bytes) : path_(std::move(path)), cap_(cap_bytes) {}
+AnalyticsLog::AnalyticsLog(std::string path, size_t cap_bytes)
+    : path_(std::move(path)), cap_(cap_bytes) {}
 
 bool AnalyticsLog::record(const DateTime& when, const std::string& event, const Values& values) {
   const std::string line = analytics_line(when, event, values) + "\n";
@@ -97,7 +100,8 @@ bool AnalyticsLog::trim_and_append(const std::string& line) {
   text.resize(last_line_end == std::string::npos ? 0 : last_line_end + 1);
   const size_t budget = cap_ / kKeptDenominator * kKeptNumerator;
   size_t start = 0;
-  while (start < text.size() && text.size() - start + line.size() > budget) start = text.find('\n', start) + 1;
+  while (start < text.size() && text.size() - start + line.size() > budget)
+    start = text.find('\n', start) + 1;
   return write_file_atomic(path_, text.substr(start) + line);
 }
 

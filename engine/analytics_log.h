@@ -47,6 +47,7 @@ class AnalyticsLog {
 };
 
 // The line of one event, without its line feed.
-std::string analytics_line(const DateTime& when, const std::string& event, const AnalyticsLog::Values& values);
+std::string analytics_line(const DateTime& when, const std::string& event,
+                           const AnalyticsLog::Values& values);
 
 }  // namespace eng

@@ -52,9 +52,13 @@ void analytic::send(const char* suffix, std::vector<std::pair<std::string, std::
     world().log().line("cannot write the analytics file " + log->path());
 }
 
-void analytic::fin_level(const std::string& lvl_name) { send(ev::fin_level, {{ev::lvl_name, lvl_name}}); }
+void analytic::fin_level(const std::string& lvl_name) {
+  send(ev::fin_level, {{ev::lvl_name, lvl_name}});
+}
 
-void analytic::dead_on_level(const std::string& lvl_name) { send(ev::fail_level, {{ev::lvl_name, lvl_name}}); }
+void analytic::dead_on_level(const std::string& lvl_name) {
+  send(ev::fail_level, {{ev::lvl_name, lvl_name}});
+}
 
 void analytic::unlock_character(const std::string& char_name) {
   send(ev::unlock_character, {{ev::char_name, char_name}});
@@ -68,11 +72,14 @@ void analytic::report_helppoint() {
 
 void analytic::report_screen_orintation() {
   const eng::Screen& screen = world().screen();
-  const bool wide = screen.height > 0 && static_cast<float>(screen.width) / static_cast<float>(screen.height) > 1;
+  const bool wide =
+      screen.height > 0 && static_cast<float>(screen.width) / static_cast<float>(screen.height) > 1;
   send(ev::screen_orientation, {{ev::orientation, wide ? ev::horizontal : ev::vertical}});
 }
 
-void analytic::share_selfie(const std::string& name) { send(ev::share_selfie, {{ev::place, name}}); }
+void analytic::share_selfie(const std::string& name) {
+  send(ev::share_selfie, {{ev::place, name}});
+}
 
 void analytic::report_gamepad() { send(ev::gamepad_enable); }
 
@@ -84,6 +91,8 @@ void analytic::report_lang() {
   if (G::LOC) send(ev::language, {{ev::language_key, G::LOC->find_string("lang_short")}});
 }
 
-void analytic::hack_result(bool success) { send(ev::hackconsole_result, {{ev::result, success ? ev::success : ev::fail}}); }
+void analytic::hack_result(bool success) {
+  send(ev::hackconsole_result, {{ev::result, success ? ev::success : ev::fail}});
+}
 
 }  // namespace grimstep

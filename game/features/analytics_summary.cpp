@@ -54,7 +54,9 @@ std::string text_of(const eng::ContentValue& event, const char* key) {
   return v && v->kind == eng::ContentValue::Kind::String ? v->s : "";
 }
 
-bool named(const std::string& event, const char* suffix) { return std::string_view(event).ends_with(suffix); }
+bool named(const std::string& event, const char* suffix) {
+  return std::string_view(event).ends_with(suffix);
+}
 
 void count(Summary& s, const eng::ContentValue& event) {
   const std::string name = text_of(event, "event");
@@ -106,7 +108,8 @@ std::string analytics_summary(const std::string& jsonl) {
   out += "levels failed: " + s.failed.text() + "\n";
   out += "characters unlocked: " + s.unlocked.text() + "\n";
   out += "languages chosen: " + s.languages.text() + "\n";
-  out += "hacks: " + std::to_string(s.hacks_won) + " won, " + std::to_string(s.hacks_lost) + " lost\n";
+  out +=
+      "hacks: " + std::to_string(s.hacks_won) + " won, " + std::to_string(s.hacks_lost) + " lost\n";
   return out;
 }
 

@@ -51,14 +51,17 @@ std::string padded(int i) {
   return text;
 }
 
-bool record_numbered(AnalyticsLog& log, int i) { return log.record(kNoon, "9.9_test", {{"n", padded(i)}}); }
+bool record_numbered(AnalyticsLog& log, int i) {
+  return log.record(kNoon, "9.9_test", {{"n", padded(i)}});
+}
 
 // The numbers of the parsed lines, which must run on without a gap.
 std::vector<int> numbers_in(const std::string& path) {
   std::vector<int> numbers;
   for (const std::string& line : lines_of(path))
     if (auto n = number_in(line)) numbers.push_back(*n);
-  for (size_t k = 1; k < numbers.size(); ++k) EXPECT_EQ(numbers[k], numbers[k - 1] + 1) << "a gap after " << numbers[k - 1];
+  for (size_t k = 1; k < numbers.size(); ++k)
+    EXPECT_EQ(numbers[k], numbers[k - 1] + 1) << "a gap after " << numbers[k - 1];
   return numbers;
 }
 
@@ -68,10 +71,11 @@ TEST(AnalyticsLog, AppendsOneJsonObjectALineWithItsTimeAndValues) {
   ASSERT_TRUE(log.record(kNoon, "1.0_daily_start", {}));
   ASSERT_TRUE(log.record(DateTime{2027, 1, 2, 3, 4, 5}, "1.0_fin_level",
                          {{"lvl_name", "lvl_\"7\"\\\n"}, {"extra", "ü"}}));
-  EXPECT_EQ(lines_of(log.path()),
-            (std::vector<std::string>{
-                R"({"time":"2026-12-24T12:00:05","event":"1.0_daily_start"})",
-                R"({"time":"2027-01-02T03:04:05","event":"1.0_fin_level","lvl_name":"lvl_\"7\"\\\u000a","extra":"ü"})"}));
+  EXPECT_EQ(
+      lines_of(log.path()),
+      (std::vector<std::string>{
+          R"({"time":"2026-12-24T12:00:05","event":"1.0_daily_start"})",
+          R"({"time":"2027-01-02T03:04:05","event":"1.0_fin_level","lvl_name":"lvl_\"7\"\\\u000a","extra":"ü"})"}));
   // What is written reads back as the same text.
   const ContentValue second = parse_content(lines_of(log.path())[1], "analytics.jsonl");
   EXPECT_EQ(second.find("lvl_name")->s, "lvl_\"7\"\\\n");
@@ -100,8 +104,8 @@ TEST(AnalyticsLog, ALineCutShortByAKillLeavesTheOthersAndTheNextOneWhole) {
   // The cut line lacks its last character and line feed: the next event
   // either fits, or passes the cap by one byte and makes a trim, which
   // still keeps the whole line before the cut one.
-  const std::vector<std::pair<const char*, size_t>> caps = {{"appending", AnalyticsLog::kDefaultCap},
-                                                              {"trimming", 3 * line_size - 3}};
+  const std::vector<std::pair<const char*, size_t>> caps = {
+      {"appending", AnalyticsLog::kDefaultCap}, {"trimming", 3 * line_size - 3}};
   for (const auto& [what, cap] : caps) {
     ScratchDir dir;
     AnalyticsLog log(dir.path("analytics.jsonl"), cap);

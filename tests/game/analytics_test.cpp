@@ -71,7 +71,8 @@ std::vector<Event> events_in(const std::string& path) {
 // a scratch folder under the version it is given.
 class AnalyticsRun {
  public:
-  explicit AnalyticsRun(const std::string& version = kVersion, std::unique_ptr<eng::KvStore> store = {})
+  explicit AnalyticsRun(const std::string& version = kVersion,
+                        std::unique_ptr<eng::KvStore> store = {})
       : run(std::move(store)) {
     run.world.app().version = version;
     run.world.set_analytics(std::make_unique<eng::AnalyticsLog>(dir.path("analytics.jsonl")));
@@ -119,33 +120,55 @@ void report_orientation(AnalyticsRun& a, int width, int height) {
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
-      {"the newest level won", [](AnalyticsRun& a) { a.run.win("lvl_1"); },
-       "1.2.3_fin_level", {{"lvl_name", "lvl_1"}}},
-      {"the death screen of a story level", show_death_screen, "1.2.3_fail_level", {{"lvl_name", "lvl_2"}}},
-      {"a character bought", [](AnalyticsRun& a) { a.buy_ranger(); },
-       "1.2.3_unlock_character", {{"char_name", "ranger"}}},
+      {"the newest level won",
+       [](AnalyticsRun& a) { a.run.win("lvl_1"); },
+       "1.2.3_fin_level",
+       {{"lvl_name", "lvl_1"}}},
+      {"the death screen of a story level",
+       show_death_screen,
+       "1.2.3_fail_level",
+       {{"lvl_name", "lvl_2"}}},
+      {"a character bought",
+       [](AnalyticsRun& a) { a.buy_ranger(); },
+       "1.2.3_unlock_character",
+       {{"char_name", "ranger"}}},
       {"a hint bought in a level",
        [](AnalyticsRun& a) {
          a.enter_level("lvl_1");
          level_shops::instance()->try2buy_helpplace();
        },
-       "1.2.3_helppoint", {{"lvl_name", "lvl_1"}}},
-      {"a trigger on a wide screen", [](AnalyticsRun& a) { report_orientation(a, 1280, 720); },
-       "1.2.3_screen_orientation", {{"orientation", "horizontal"}}},
-      {"a trigger on a square screen", [](AnalyticsRun& a) { report_orientation(a, 800, 800); },
-       "1.2.3_screen_orientation", {{"orientation", "vertical"}}},
-      {"another language", [](AnalyticsRun&) { G::LOC->set_lang_N(1); },
-       "1.2.3_language", {{"language", "de"}}},
-      {"the first gamepad", [](AnalyticsRun&) { signals().first_gamepad_connected.emit(); },
-       "1.2.3_gamepad_enable", {}},
-      {"a photo shared", [](AnalyticsRun&) { G::ANAL->share_selfie("GrimstepGame.png"); },
-       "1.2.3_share_selfie", {{"place", "GrimstepGame.png"}}},
+       "1.2.3_helppoint",
+       {{"lvl_name", "lvl_1"}}},
+      {"a trigger on a wide screen",
+       [](AnalyticsRun& a) { report_orientation(a, 1280, 720); },
+       "1.2.3_screen_orientation",
+       {{"orientation", "horizontal"}}},
+      {"a trigger on a square screen",
+       [](AnalyticsRun& a) { report_orientation(a, 800, 800); },
+       "1.2.3_screen_orientation",
+       {{"orientation", "vertical"}}},
+      {"another language",
+       [](AnalyticsRun&) { G::LOC->set_lang_N(1); },
+       "1.2.3_language",
+       {{"language", "de"}}},
+      {"the first gamepad",
+       [](AnalyticsRun&) { signals().first_gamepad_connected.emit(); },
+       "1.2.3_gamepad_enable",
+       {}},
+      {"a photo shared",
+       [](AnalyticsRun&) { G::ANAL->share_selfie("GrimstepGame.png"); },
+       "1.2.3_share_selfie",
+       {{"place", "GrimstepGame.png"}}},
       {"the daily started", [](AnalyticsRun&) { G::ANAL->daily_start(); }, "1.2.3_daily_start", {}},
       {"the daily ended", [](AnalyticsRun&) { G::ANAL->daily_end(); }, "1.2.3_daily_end", {}},
-      {"a hack won", [](AnalyticsRun&) { G::ANAL->hack_result(true); },
-       "1.2.3_hackconsole_result", {{"result", "success"}}},
-      {"a hack lost", [](AnalyticsRun&) { G::ANAL->hack_result(false); },
-       "1.2.3_hackconsole_result", {{"result", "fail"}}},
+      {"a hack won",
+       [](AnalyticsRun&) { G::ANAL->hack_result(true); },
+       "1.2.3_hackconsole_result",
+       {{"result", "success"}}},
+      {"a hack lost",
+       [](AnalyticsRun&) { G::ANAL->hack_result(false); },
+       "1.2.3_hackconsole_result",
+       {{"result", "fail"}}},
   };
   return all;
 }
@@ -177,7 +200,8 @@ TEST(Analytics, TwoBuildsNameTheSameActionApart) {
     ASSERT_EQ(a.events().size(), 1u) << version;
     names.push_back(a.events()[0].name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"1.4.0_unlock_character", "1.5.0-rc1_unlock_character"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"1.4.0_unlock_character", "1.5.0-rc1_unlock_character"}));
 }
 
 // ---- where nothing is sent
@@ -240,17 +264,17 @@ TEST(Analytics, SwitchedOffNothingIsWrittenAndTheSwitchIsKept) {
 
 TEST(AnalyticsSummary, CountsLevelsCharactersLanguagesAndHacksOfEveryVersion) {
   const std::string file =
-      R"({"time":"2026-12-20T10:00:00","event":"1.0_fin_level","lvl_name":"lvl_1"})" "\n"
-      R"({"time":"2026-12-20T10:05:00","event":"1.0_fail_level","lvl_name":"lvl_2"})" "\n"
-      R"({"time":"2026-12-20T10:06:00","event":"1.0_fail_level","lvl_name":"lvl_2"})" "\n"
-      R"({"time":"2026-12-21T09:00:00","event":"1.1_fin_level","lvl_name":"lvl_2"})" "\n"
-      R"({"time":"2026-12-21T09:01:00","event":"1.1_unlock_character","char_name":"ranger"})" "\n"
-      R"({"time":"2026-12-21T09:02:00","event":"1.1_language","language":"de"})" "\n"
-      R"({"time":"2026-12-21T09:03:00","event":"1.1_helppoint","lvl_name":"lvl_3"})" "\n"
-      R"({"time":"2026-12-21T09:04:00","event":"1.1_hackconsole_result","result":"success"})" "\n"
-      R"({"time":"2026-12-21T09:05:00","event":"1.1_hackconsole_result","result":"fail"})" "\n"
-      R"({"time":"2026-12-22T08:00:00","event":"1.1_hackconsole_result","result":"success"})" "\n"
-      R"({"time":"2026-12-22T08:01:00","event":"1.1_fail_l)";
+      R"({"time":"2026-12-20T10:00:00","event":"1.0_fin_level","lvl_name":"lvl_1"}
+{"time":"2026-12-20T10:05:00","event":"1.0_fail_level","lvl_name":"lvl_2"}
+{"time":"2026-12-20T10:06:00","event":"1.0_fail_level","lvl_name":"lvl_2"}
+{"time":"2026-12-21T09:00:00","event":"1.1_fin_level","lvl_name":"lvl_2"}
+{"time":"2026-12-21T09:01:00","event":"1.1_unlock_character","char_name":"ranger"}
+{"time":"2026-12-21T09:02:00","event":"1.1_language","language":"de"}
+{"time":"2026-12-21T09:03:00","event":"1.1_helppoint","lvl_name":"lvl_3"}
+{"time":"2026-12-21T09:04:00","event":"1.1_hackconsole_result","result":"success"}
+{"time":"2026-12-21T09:05:00","event":"1.1_hackconsole_result","result":"fail"}
+{"time":"2026-12-22T08:00:00","event":"1.1_hackconsole_result","result":"success"}
+{"time":"2026-12-22T08:01:00","event":"1.1_fail_l)";
   EXPECT_EQ(analytics_summary(file),
             "events: 10, from 2026-12-20T10:00:00 to 2026-12-22T08:00:00\n"
             "unreadable lines: 1\n"
