@@ -33,6 +33,7 @@ namespace grimstep {
 
 class Fobj;
 class aim;
+class analytic;
 class battery;
 class color_theme;
 class ene;
@@ -197,6 +198,7 @@ class G : public eng::Behaviour<G> {
     eng::Ref<player> PL;
     eng::Ref<save_load> SL;
     eng::Ref<localization> LOC;
+    eng::Ref<analytic> ANAL;
 
     static void reflect(eng::Reflector<_shares>& r);
   };
@@ -295,6 +297,7 @@ class G : public eng::Behaviour<G> {
   static inline player* PL = nullptr;
   static inline save_load* SL = nullptr;
   static inline localization* LOC = nullptr;
+  static inline analytic* ANAL = nullptr;
 
   static void reflect(eng::Reflector<G>& r);
 

@@ -166,6 +166,12 @@ void player::enable_Dpad(bool enable) {
   store_settings();
 }
 
+void player::switch_analytics() {
+  enable_analytics = !enable_analytics;
+  signals().settings_changed.emit();
+  store_settings();
+}
+
 void player::switch_hold_screen_orintation() {
   if (hold_orientation <= 0)
     hold_orientation = world().screen().orientation() == eng::Orientation::Landscape ? 1 : 2;
