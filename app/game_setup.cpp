@@ -6,6 +6,7 @@
 
 #include "app/install_layout.h"
 #include "app/scene_overlay.h"
+#include "engine/analytics_log.h"
 #include "engine/content_loader.h"
 #include "engine/files.h"
 #include "engine/kv_store.h"
@@ -80,6 +81,12 @@ void open_store(eng::World& world, const std::string& data_dir) {
     give_notice(world, "store_write_failed", why);
   });
   world.set_store(std::move(opening.store));
+}
+
+std::string analytics_path(const std::string& data_dir) { return data_dir + "/analytics.jsonl"; }
+
+void open_analytics(eng::World& world, const std::string& data_dir) {
+  world.set_analytics(std::make_unique<eng::AnalyticsLog>(analytics_path(data_dir)));
 }
 
 void load_game(eng::World& world, const std::string& content_dir, const std::string& test_content) {

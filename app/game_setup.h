@@ -24,6 +24,12 @@ std::string content_dir_of(const Options& options);
 // on without a store.
 void open_store(eng::World& world, const std::string& data_dir);
 
+// The file of the player's analytics events in data_dir.
+std::string analytics_path(const std::string& data_dir);
+// Keeps the player's analytics events in that file from now on; they never
+// leave the machine.
+void open_analytics(eng::World& world, const std::string& data_dir);
+
 // Registers the game's types, reads the templates, adopts the main scene
 // and leaves the content as the world's scene source; with `test_content`
 // the scenes and levels of that folder can be loaded too. Bad content throws

@@ -59,6 +59,7 @@ class Play {
     if (!options_.data_dir.empty()) {
       world_.app().data_dir = options_.data_dir;
       open_store(world_, options_.data_dir);
+      open_analytics(world_, options_.data_dir);
     }
     load_game(world_, content_dir_of(options_), options_.test_content);
     if (!G::GAME) throw PlayError("the main scene has no game manager");

@@ -25,6 +25,7 @@
 #include "engine/world.h"
 #include "game/content_check.h"
 #include "game/core/G.h"
+#include "game/features/analytics_summary.h"
 
 namespace {
 
@@ -48,6 +49,22 @@ void show_board_to_front_end() {
 std::string device_language(const app::Options& options) {
   if (!options.headless && options.screenshot.empty()) return app::system_language(front::preferred_locales());
   return app::system_language({app::locale_from_environment()});
+}
+
+std::string data_dir_of(const app::Options& options) {
+  return options.data_dir.empty() ? eng::default_data_dir("grimstep") : options.data_dir;
+}
+
+// The summary of the player's analytics events.
+int print_stats(const app::Options& options) {
+  const std::string path = app::analytics_path(data_dir_of(options));
+  std::string text;
+  if (!eng::read_file(path, text)) {
+    std::printf("no analytics events recorded: %s is not there\n", path.c_str());
+    return 0;
+  }
+  std::printf("%s\n%s", path.c_str(), grimstep::analytics_summary(text).c_str());
+  return 0;
 }
 
 bool write_screenshot(eng::World& world, const app::Options& options) {
@@ -78,8 +95,9 @@ int run_in_window(eng::World& world, const app::Options& options) {
 int run(const app::Options& options) {
   eng::World world;
   world.log().set_echo(true);
-  world.app().data_dir = options.data_dir.empty() ? eng::default_data_dir("grimstep") : options.data_dir;
+  world.app().data_dir = data_dir_of(options);
   app::open_store(world, world.app().data_dir);
+  app::open_analytics(world, world.app().data_dir);
   world.screen().width = options.screen_width;
   world.screen().height = options.screen_height;
   world.app().system_language = device_language(options);
@@ -127,6 +145,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
+    if (options->stats) return print_stats(*options);
     show_board_to_front_end();
     // Photos taken in the game are drawn by the front end, headless too.
     front::install_ui_picture_hook();

@@ -51,6 +51,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       o.headless = true;
     } else if (a == "--check-content") {
       o.check_content = true;
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
@@ -124,6 +126,7 @@ constexpr const char* kUsage =
     "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
     "                [--frames N] [--test-content DIR]\n"
     "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N] [--size WxH]\n"
+    "       grimstep --stats [--data-dir DIR]\n"
     "       grimstep --help | --version\n";
 
 constexpr const char* kOptions =
@@ -133,6 +136,8 @@ constexpr const char* kOptions =
     "  --data-dir DIR     keep the player's data in DIR instead of ~/.local/share/grimstep\n"
     "  --content-dir DIR  read the game's content from DIR instead of the one installed with it\n"
     "  --check-content    load every content file, check every name the code reaches, and exit\n"
+    "  --stats            print a summary of the player's analytics events (analytics.jsonl in\n"
+    "                     the data folder), and exit\n"
     "  --level NAME       start on the level NAME (headless: play it from the input script)\n"
     "  --input FILE       the input script of a headless play\n"
     "  --dump-state FILE  write the state dump to FILE after a headless play, or when the window closes\n"

@@ -13,6 +13,7 @@ struct Options {
   bool version = false;  // only print the version and exit
   bool headless = false;
   bool check_content = false;  // only check the content and exit
+  bool stats = false;          // only print the summary of the player's analytics file and exit
   std::optional<long> frames;  // stop after this many frames
   std::string data_dir;        // the player's data folder; empty = the default one
   std::string content_dir;     // the game's content; empty = the built-in one

@@ -51,7 +51,7 @@ class TurnBoard {
     cam_root = world.create_object("cam_root");
     auto* cam = world.create_object("cam", cam_root)->add_component<eng::Camera>();
     game = add<G>("GAME");
-    game->shares = {game, cam_root, cam, nullptr, js, queue, ui, pl, nullptr, nullptr};
+    game->shares = {game, cam_root, cam, nullptr, js, queue, ui, pl, nullptr, nullptr, nullptr};
     game->set_all();
     const eng::Curve ease = eng::Curve::linear({{0, 0}, {1, 1}});
     game->curves.phase_go = game->curves.phase_go_ene = game->curves.phase_veloc = ease;

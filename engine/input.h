@@ -52,6 +52,8 @@ class InputState {
  public:
   // The key that means "back": escape on desktops, the back key on phones.
   static constexpr std::string_view kBackKey = "escape";
+  // The mouse's right button, held like a key (a drag with it pans the board).
+  static constexpr std::string_view kPanKey = "mouse_right";
 
   // Feeding.
   void key_event(std::string_view name, bool down);

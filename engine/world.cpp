@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/analytics_log.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -82,6 +83,7 @@ World::~World() {
 
 void World::set_clock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
 void World::set_store(std::unique_ptr<KvStore> s) { store_ = std::move(s); }
+void World::set_analytics(std::unique_ptr<AnalyticsLog> log) { analytics_ = std::move(log); }
 void World::set_scene_source(std::unique_ptr<SceneSource> s) { source_ = std::move(s); }
 
 std::unique_ptr<Object> World::make_detached(std::string name) {

@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class AnalyticsLog;
 class AudioLibrary;
 class Clock;
 class InputState;
@@ -70,6 +71,9 @@ class World {
   // The player's key-value store; nullptr until the application opens one.
   KvStore* store() { return store_.get(); }
   void set_store(std::unique_ptr<KvStore> s);
+  // The player's local record of events; nullptr until the application opens one.
+  AnalyticsLog* analytics() { return analytics_.get(); }
+  void set_analytics(std::unique_ptr<AnalyticsLog> log);
   void set_scene_source(std::unique_ptr<SceneSource> s);
   SceneSource* scene_source() { return source_.get(); }
 
@@ -155,6 +159,7 @@ class World {
   std::unique_ptr<TypeRegistry> types_;
   std::unique_ptr<TemplateLibrary> templates_;
   std::unique_ptr<KvStore> store_;
+  std::unique_ptr<AnalyticsLog> analytics_;
   std::unique_ptr<SceneSource> source_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -55,6 +55,8 @@ bool InputFeed::feed(const SDL_Event& e, eng::InputState& input) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
         input.pointer_event({e.button.x * scale_x_, e.button.y * scale_y_}, e.type == SDL_MOUSEBUTTONDOWN);
+      // The right button is held like a key: a drag with it pans the board.
+      if (e.button.button == SDL_BUTTON_RIGHT) input.key_event(std::string(eng::InputState::kPanKey), e.type == SDL_MOUSEBUTTONDOWN);
       return true;
     case SDL_MOUSEWHEEL: {
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

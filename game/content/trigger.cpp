@@ -80,6 +80,7 @@ void trigger::reflect(eng::Reflector<trigger>& r) {
       .method("move_obj_to_CP", &trigger::move_obj_to_CP)
       .method("load_next_level", &trigger::load_next_level)
       .method("goto_main_menu", &trigger::goto_main_menu)
+      .method("report_screen_orintation", &trigger::report_screen_orintation)
       .method("add_EV_boss2_start", &trigger::add_EV_boss2_start)
       .method("add_EV_boss3_start", &trigger::add_EV_boss3_start)
       .method("add_EV_fingame_start", &trigger::add_EV_fingame_start)
@@ -253,6 +254,11 @@ void trigger::load_next_level() {
 
 void trigger::goto_main_menu() {
   if (G::GAME) G::GAME->goto_main_menu();
+}
+
+void trigger::report_screen_orintation() {
+  signals().screen_orientation_wanted.emit();
+  destroy_thisGO();
 }
 
 void trigger::add_EV_boss2_start() {

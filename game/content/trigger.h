@@ -58,6 +58,8 @@ class trigger : public eng::Behaviour<trigger> {
   void move_obj_to_CP(eng::Object* O);
   void load_next_level();
   void goto_main_menu();
+  // Has the screen's shape reported to analytics, once: destroys itself.
+  void report_screen_orintation();
   void add_EV_boss2_start();
   void add_EV_boss3_start();
   void add_EV_fingame_start();

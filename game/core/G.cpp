@@ -144,6 +144,7 @@ void G::on_destroy() {
   release(PL, shares.PL);
   release(SL, shares.SL);
   release(LOC, shares.LOC);
+  release(ANAL, shares.ANAL);
 }
 
 void G::on_focus(bool /*has_focus*/) {
@@ -161,6 +162,7 @@ void G::set_all() {
   PL = shares.PL.get();
   SL = shares.SL.get();
   LOC = shares.LOC.get();
+  ANAL = shares.ANAL.get();
 }
 
 eng::Vec3 G::grid_pos(eng::Vec3 pos) {

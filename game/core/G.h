@@ -33,6 +33,7 @@ namespace grimstep {
 
 class Fobj;
 class aim;
+class analytic;
 class battery;
 class color_theme;
 class ene;
@@ -197,6 +198,7 @@ class G : public eng::Behaviour<G> {
     eng::Ref<player> PL;
     eng::Ref<save_load> SL;
     eng::Ref<localization> LOC;
+    eng::Ref<analytic> ANAL;
 
     static void reflect(eng::Reflector<_shares>& r);
   };
@@ -280,6 +282,7 @@ class G : public eng::Behaviour<G> {
   std::vector<eng::Ref<eng::Object>> hide_on_start;
   float cam_shake = 0;
   float view_zoom = 1;         // the player's zoom of the board (1: fitted to the window)
+  eng::Vec3 view_pan;          // the player's pan of the board, in world units
   float menu_view_height = 0;  // the camera's view height from content, for the menus (0: not read yet)
   int turns_started = 0;  // start_turn calls since the game began (headless play reports them)
 
@@ -295,6 +298,7 @@ class G : public eng::Behaviour<G> {
   static inline player* PL = nullptr;
   static inline save_load* SL = nullptr;
   static inline localization* LOC = nullptr;
+  static inline analytic* ANAL = nullptr;
 
   static void reflect(eng::Reflector<G>& r);
 
@@ -474,6 +478,8 @@ class G : public eng::Behaviour<G> {
   // the sound setting, so it must not play now.
   bool hold_back_sound(const std::string& name);
   eng::Object* find_template(const std::string& name) const;
+
+  eng::Vec2 pan_pointer_;  // where the pointer was last frame, for the right-button pan
 
   // The running path search, for the marks it has not written yet.
   unsigned path_search_ = 0;

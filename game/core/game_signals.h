@@ -87,6 +87,11 @@ struct game_signals {
   // Question: does the player want less motion (no squash and stretch)?
   signal<bool&> motion_reduced_asked;
 
+  // ---- input (game/input)
+  // The first gamepad the installation ever saw was connected (the gamepad
+  // stores "gamepad" then): analytics reports it.
+  signal<> first_gamepad_connected;
+
   // ---- actors
   // The hero's items or their counts changed on the HUD: the on-screen
   // controls are placed again.
@@ -130,6 +135,9 @@ struct game_signals {
   signal<bool /*success*/> hack_finished;
 
   // ---- progress
+  // The newest level of the episode was finished for the first time (its
+  // main name): analytics reports it.
+  signal<const std::string&> newest_level_finished;
   // A checkpoint is restored and the object behind it is taken away: broken
   // floor leaves a hole.
   signal<eng::Object&> removed_behind_checkpoint;
@@ -155,6 +163,11 @@ struct game_signals {
   // emptied.
   signal<> cutscene_level_changed;
 
+  // ---- scripted content (game/content)
+  // A level trigger asks whether the screen is wider than high: analytics
+  // reports it.
+  signal<> screen_orientation_wanted;
+
   // ---- screens (game/ui)
   // A lower layer asks for the screen group of that name ("" for none).
   signal<const std::string&> screen_wanted;
@@ -177,6 +190,14 @@ struct game_signals {
   // The character select opened: the daily challenge shows its ability
   // strip's one-time hint.
   signal<> character_select_opened;
+  // A photo of the album was shared (its name): analytics reports it.
+  signal<const std::string&> photo_shared;
+  // A character was bought with coins (its name): analytics reports it.
+  signal<const std::string&> character_bought;
+  // A hint was bought in the hint shop: analytics reports it.
+  signal<> help_point_bought;
+  // The player chose another language, now in use: analytics reports it.
+  signal<> language_chosen;
   // Question: did "cancel" go down while the UI is navigated by gamepad?
   signal<bool&> ui_cancel_asked;
   // Question: the current screen's button the gamepad's focus starts on

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/camera.h"
@@ -44,6 +45,8 @@ constexpr float kZoomStep = 1.25f;
 constexpr float kZoomMin = 0.5f;
 constexpr float kZoomMax = 3;
 
+constexpr float kDegrees = 3.14159265f / 180;
+
 constexpr std::array<std::string_view, 3> kZoomInKeys{"=", "+", "keypad +"};
 constexpr std::array<std::string_view, 2> kZoomOutKeys{"-", "keypad -"};
 constexpr std::array<std::string_view, 2> kRecentreKeys{"c", "home"};
@@ -61,16 +64,38 @@ bool any_pressed(const eng::InputState& in, const std::array<std::string_view, N
   return std::any_of(keys.begin(), keys.end(), [&](std::string_view k) { return in.key_pressed(k); });
 }
 
-// The wheel and the zoom keys on the board; the re-centre key undoes the zoom.
-void read_zoom(G& game) {
+// A right-button drag moves the board with the pointer.
+void read_pan(G& game, const eng::InputState& in, const eng::Camera& cam, eng::Vec2& last_pointer) {
+  const eng::Vec2 at = in.pointer_position();
+  if (in.key(eng::InputState::kPanKey) && !in.key_pressed(eng::InputState::kPanKey)) {
+    const eng::Vec2 moved = at - last_pointer;
+    const float ppu = cam.pixels_per_unit();
+    const float depth_scale = std::cos(cam.tilt * kDegrees);
+    game.view_pan.x -= moved.x / ppu;
+    game.view_pan.z += moved.y / (ppu * depth_scale);
+  }
+  last_pointer = at;
+  const float reach_x = static_cast<float>(game.grid_width()) * 0.5f;
+  const float reach_z = static_cast<float>(game.grid_depth()) * 0.5f;
+  game.view_pan.x = std::clamp(game.view_pan.x, -reach_x, reach_x);
+  game.view_pan.z = std::clamp(game.view_pan.z, -reach_z, reach_z);
+}
+
+// The wheel and the zoom keys and the right-button drag on the board; the
+// re-centre key undoes the zoom and the pan.
+void read_zoom(G& game, const eng::Camera& cam, eng::Vec2& last_pointer) {
   if (!G::NUI || G::NUI->cur_group != "game_level") return;
   const eng::InputState& in = game.world().input();
+  read_pan(game, in, cam, last_pointer);
   int steps = static_cast<int>(in.scroll_delta().y);
   if (any_pressed(in, kZoomInKeys)) ++steps;
   if (any_pressed(in, kZoomOutKeys)) --steps;
   for (; steps > 0; --steps) game.view_zoom *= kZoomStep;
   for (; steps < 0; ++steps) game.view_zoom /= kZoomStep;
-  if (any_pressed(in, kRecentreKeys)) game.view_zoom = 1;
+  if (any_pressed(in, kRecentreKeys)) {
+    game.view_zoom = 1;
+    game.view_pan = {};
+  }
   game.view_zoom = std::clamp(game.view_zoom, kZoomMin, kZoomMax);
 }
 
@@ -80,6 +105,8 @@ eng::Vec3 fitted_offset(G& game, eng::Camera& cam) {
   if (game.menu_view_height <= 0) game.menu_view_height = cam.view_height;
   const eng::Vec3 rest{0, kCameraHeight, 0};
   if (!game.cur_level.lvl || !G::CamRoot) {
+    // Every level starts where its fit puts it; the zoom is the player's taste.
+    game.view_pan = {};
     cam.view_height = game.menu_view_height;
     return rest;
   }
@@ -100,7 +127,7 @@ eng::Vec3 fitted_offset(G& game, eng::Camera& cam) {
   const board_view view = fit_board(in);
   cam.view_height = view.view_height;
   const eng::Vec3 root = G::CamRoot->position();
-  return {view.centre.x - root.x, kCameraHeight, view.centre.z - root.z};
+  return {view.centre.x + game.view_pan.x - root.x, kCameraHeight, view.centre.z + game.view_pan.z - root.z};
 }
 
 }  // namespace
@@ -116,7 +143,7 @@ void G::on_late_update() {
     }
   }
   if (!Cam) return;
-  read_zoom(*this);
+  read_zoom(*this, *Cam, pan_pointer_);
   const eng::Vec3 base = fitted_offset(*this, *Cam);
   eng::Object* cam = Cam->object();
   if (cam_shake > 0) {

@@ -3,6 +3,7 @@
 #include "engine/reflect.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/features/analytic.h"
 #include "game/input/joystick.h"
 #include "game/progress/color_theme.h"
 #include "game/progress/player.h"
@@ -27,7 +28,8 @@ void G::_shares::reflect(eng::Reflector<_shares>& r) {
       .field("NUI", &_shares::NUI)
       .field("PL", &_shares::PL)
       .field("SL", &_shares::SL)
-      .field("LOC", &_shares::LOC);
+      .field("LOC", &_shares::LOC)
+      .field("ANAL", &_shares::ANAL);
 }
 
 void G::_level::reflect(eng::Reflector<_level>& r) {

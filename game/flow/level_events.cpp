@@ -11,6 +11,7 @@
 #include "game/core/G.h"
 #include "game/core/check_point.h"
 #include "game/core/events.h"
+#include "game/features/analytic.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 
@@ -31,6 +32,8 @@ constexpr float kWindScroll = 0.125f;
 constexpr const char* kChuteScreens[] = {"daily_calendar", "main_menu", "fin_level_screen"};
 
 constexpr float kDeathScreenDelay = 0.5f;
+// The daily challenge's level, whose deaths are no failed story level.
+constexpr const char* kDailyLevel = "daily";
 
 // The checkpoint is taken (or offered) this far into the event, and the
 // event ends at kCheckpointEnd unless the offer is open.
@@ -161,6 +164,10 @@ void EV_fade_off(events& ev) {
 void EV_show_dead_screen(events& ev) {
   ev.EV->phase += ev.world().time().delta;
   if (ev.EV->phase <= kDeathScreenDelay) return;
+  if (G::GAME && G::ANAL) {
+    const std::string& level = G::GAME->cur_level.name;
+    if (!level.empty() && level != kDailyLevel) G::ANAL->dead_on_level(level);
+  }
   ev.next_EV();
   if (G::NUI) G::NUI->show_group("dead_screen");
   if (G::GAME) G::GAME->play_sound("click", false, true);

@@ -117,7 +117,10 @@ void gamepad::poll_controllers() {
   if (!GPconnected && someone) {
     GPname = MGPname = gamepads.front();
     set_connected(true);
-    if (eng::KvStore* store = world().store(); store && !store->has(kSeenKey)) store->set_int(kSeenKey, 0);
+    if (eng::KvStore* store = world().store(); store && !store->has(kSeenKey)) {
+      store->set_int(kSeenKey, 0);
+      signals().first_gamepad_connected.emit();
+    }
     finger_start_from(true);
   } else if (GPconnected && !someone) {
     GPname.clear();

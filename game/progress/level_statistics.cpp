@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 
@@ -79,7 +80,10 @@ void report_level_stat() {
       ++m;
       if (level != name) continue;
       // Only the newest level moves the episode on; replays leave it.
-      if (m == e->cur_lvl) ++e->cur_lvl;
+      if (m == e->cur_lvl) {
+        signals().newest_level_finished.emit(name);
+        ++e->cur_lvl;
+      }
       break;
     }
   }

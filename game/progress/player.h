@@ -50,6 +50,9 @@ class player : public eng::Behaviour<player> {
   bool enable_dpad = false;
   bool flip_control = false;
   int hold_orientation = 0;  // 0 free, 1 landscape, 2 portrait
+  // Keep the record of analytics events; on by default, since it never
+  // leaves the player's machine.
+  bool enable_analytics = true;
   bool first_ask_control = false;  // the controls screen was offered once
   // Comfort: the camera shakes at blasts and smashes; things on the board
   // squash and UI panels bounce (off with reduce_motion); the window fills
@@ -168,6 +171,8 @@ class player : public eng::Behaviour<player> {
   void add_rewarded_coins();
   // Switches the on-screen d-pad on or off; stores settings.
   void enable_Dpad(bool enable);
+  // Switches the record of analytics events off, or on again; stores settings.
+  void switch_analytics();
   // Locks the orientation the screen has now, or frees it; stores settings.
   void switch_hold_screen_orintation();
   // Applies hold_orientation to the screen.

@@ -109,6 +109,11 @@ void player::switch_motion() {
   settings_switched();
 }
 
+void player::switch_analytics() {
+  enable_analytics = !enable_analytics;
+  settings_switched();
+}
+
 void player::switch_full_screen() {
   full_screen = !full_screen;
   apply_full_screen();

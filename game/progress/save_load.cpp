@@ -56,6 +56,7 @@ constexpr BoolSetting kBoolSettings[] = {
     {"start_from_first_lvl", &player::start_from_first_lvl},
     {"daily_ability_info_open", &player::daily_ability_info_open},
     {"power_up_hint_seen", &player::power_up_hint_seen},
+    {"enable_analytics", &player::enable_analytics},
     {"enable_shake", &player::enable_shake},
     {"reduce_motion", &player::reduce_motion},
     {"full_screen", &player::full_screen},

@@ -163,6 +163,7 @@ void character_select::try_to_buy_for_coins() {
     if (G::NUI) G::NUI->show_group("add_coin_screen");
     return;
   }
+  signals().character_bought.emit(c->name);
   c->opened = true;
   G::PL->coins = G::cod(balance() - c->cost);
   if (G::SL)

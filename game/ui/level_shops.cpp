@@ -5,6 +5,7 @@
 #include "engine/reflect.h"
 #include "engine/ui_widgets.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
@@ -65,6 +66,7 @@ void level_shops::try2buy_helpplace() {
   }
   G::NUI->show_group("game_level");
   pl.buy_helppoint();
+  signals().help_point_bought.emit();
 }
 
 }  // namespace grimstep

@@ -11,6 +11,7 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/progress/save_load.h"
 #include "game/ui/get_string.h"
 #include "game/ui/text_table.h"
@@ -84,6 +85,7 @@ void localization::set_lang_N(int N) {
   old_selected_lang = N;
   set_lang();
   update_texts();
+  signals().language_chosen.emit();
   if (G::SL) G::SL->save_language(selected_lang);
 }
 

@@ -53,7 +53,7 @@ void selfie_cam::update_menu_photo_count() {
 
 void selfie_cam::share_album() {
   if (cur_photo >= 0 && static_cast<size_t>(cur_photo) < photos.size())
-    share_file(photo_file(world(), photos[static_cast<size_t>(cur_photo)]));
+    share_photo(photos[static_cast<size_t>(cur_photo)]);
 }
 
 }  // namespace grimstep

@@ -13,6 +13,7 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/progress/player.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
@@ -129,7 +130,8 @@ void selfie_cam::check_frame_action() {
 
 // ---- sharing on the desktop
 
-void selfie_cam::share_file(const std::string& path) {
+void selfie_cam::share_photo(const photo_name& name) {
+  const std::string path = photo_file(world(), name);
   if (!eng::file_exists(path)) {
     set_text(share_note, localized("selfie_not_taken"));
     return;
@@ -140,10 +142,11 @@ void selfie_cam::share_file(const std::string& path) {
     set_text(share_note, localized("selfie_path_copied") + "\n" + path);
   else
     set_text(share_note, opened ? localized("selfie_folder_opened") : path);
+  if (opened || copied) signals().photo_shared.emit(name.value);
 }
 
 void selfie_cam::share() {
-  if (const photo_name* name = find_photo(cur_name)) share_file(photo_file(world(), *name));
+  if (const photo_name* name = find_photo(cur_name)) share_photo(*name);
 }
 
 }  // namespace grimstep

@@ -79,7 +79,8 @@ class selfie_cam : public eng::Behaviour<selfie_cam, screen_component<selfie_cam
 
  private:
   bool save_photo(const eng::Picture& picture);
-  void share_file(const std::string& path);
+  // Shares the photo of that name: its folder opens and its path is copied.
+  void share_photo(const photo_name& name);
 };
 
 }  // namespace grimstep

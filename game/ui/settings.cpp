@@ -66,7 +66,9 @@ void settings::_sets_screen::reflect(eng::Reflector<_sets_screen>& r) {
       .field("motion_on", &_sets_screen::motion_on)
       .field("motion_off", &_sets_screen::motion_off)
       .field("full_screen_on", &_sets_screen::full_screen_on)
-      .field("full_screen_off", &_sets_screen::full_screen_off);
+      .field("full_screen_off", &_sets_screen::full_screen_off)
+      .field("analytics_on", &_sets_screen::analytics_on)
+      .field("analytics_off", &_sets_screen::analytics_off);
 }
 
 void settings::_controls::reflect(eng::Reflector<_controls>& r) {
@@ -93,6 +95,7 @@ void settings::reflect(eng::Reflector<settings>& r) {
       .method("switch_shake", &settings::switch_shake)
       .method("switch_motion", &settings::switch_motion)
       .method("switch_full_screen", &settings::switch_full_screen)
+      .method("switch_analytics", &settings::switch_analytics)
       .method("start_controls", &settings::start_controls)
       .method("enable_Dpad", &settings::enable_Dpad)
       .method("flip_screen_control_pos", &settings::flip_screen_control_pos)
@@ -124,6 +127,7 @@ void settings::start_sets_screen() {
   show_switch(sets_screen.shake_on, sets_screen.shake_off, pl->enable_shake);
   show_switch(sets_screen.motion_on, sets_screen.motion_off, pl->reduce_motion);
   show_switch(sets_screen.full_screen_on, sets_screen.full_screen_off, pl->full_screen);
+  show_switch(sets_screen.analytics_on, sets_screen.analytics_off, pl->enable_analytics);
 }
 
 void settings::switch_sound() {
@@ -144,6 +148,10 @@ void settings::switch_motion() {
 
 void settings::switch_full_screen() {
   if (G::PL) G::PL->switch_full_screen();
+}
+
+void settings::switch_analytics() {
+  if (G::PL) G::PL->switch_analytics();
 }
 
 void settings::start_controls() {

@@ -1,8 +1,8 @@
 #pragma once
-// The settings screens: "sets_screen" (sound, music, the comfort options and
-// the ways to the other screens), "controls" (swipe or d-pad, mirrored
-// controls; also offered on the first move), "lang_set" (one button per
-// language) and "keys_set" (the player's own keys for moving and the items).
+// The settings screens: "sets_screen" (sound, music, the comfort options,
+// the record of analytics events and the ways to the other screens), "controls" (swipe or d-pad,
+// mirrored controls; also offered on the first move), "lang_set" (one button per language) and
+// "keys_set" (the player's own keys for moving and the items).
 
 #include <cstdint>
 #include <string>
@@ -32,6 +32,7 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
     eng::Ref<eng::Object> shake_on, shake_off;
     eng::Ref<eng::Object> motion_on, motion_off;  // "on": less motion
     eng::Ref<eng::Object> full_screen_on, full_screen_off;
+    eng::Ref<eng::Object> analytics_on, analytics_off;
 
     static void reflect(eng::Reflector<_sets_screen>& r);
   };
@@ -72,6 +73,7 @@ class settings : public eng::Behaviour<settings, screen_component<settings>> {
   void switch_shake();
   void switch_motion();
   void switch_full_screen();
+  void switch_analytics();
   // Shows the steering choice and the mirror.
   void start_controls();
   void enable_Dpad(bool enable);

@@ -125,12 +125,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, FittedLevel,
                                            std::tuple{"lvl_8", 1920, 1080}, std::tuple{"lvl_8", 800, 600},
                                            std::tuple{"lvl_8", 600, 900}));
 
-TEST_F(FittedLevel, TheWheelZoomsTheBoardAndTheRecentreKeyFitsItAgain) {
+TEST_F(FittedLevel, TheWheelZoomsTheBoardARightDragPansItAndTheRecentreKeyFitsItAgain) {
   load("lvl_8", 1280, 720);
   const float fitted = G::Cam->view_height;
+  const eng::Vec3 centre = G::Cam->object()->position();
   world.input().scroll_event({0, 2});
   step();
   EXPECT_LT(G::Cam->view_height, fitted);
+
+  // Dragged 100 pixels to the left with the right button: the board follows
+  // the pointer, so the view moves right.
+  eng::InputState& in = world.input();
+  in.set_pointer_position({600, 300});
+  in.key_event(std::string(eng::InputState::kPanKey), true);
+  step();
+  in.set_pointer_position({500, 300});
+  step();
+  in.key_event(std::string(eng::InputState::kPanKey), false);
+  step();
+  EXPECT_NEAR(G::Cam->object()->position().x - centre.x, 100 / G::Cam->pixels_per_unit(), 0.05f);
   world.input().key_event("c", true);
   step();
   world.input().key_event("c", false);

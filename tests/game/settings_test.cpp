@@ -51,6 +51,23 @@ std::string text_of(eng::World& world, const std::string& ID) {
   return "";
 }
 
+// Every text a screen of the game names, in every language table.
+TEST(GameLanguage, EveryScreenTextIsInEveryLanguage) {
+  MenuRun run;
+  const localization& loc = *G::LOC;
+  size_t checked = 0;
+  for (const get_string* widget : run.world.find_all<get_string>(true))
+    for (const std::string& token : widget->ID) {
+      if (token.empty() || token[0] == '$' || token == "n>" || token == "s>") continue;
+      ++checked;
+      for (int language = 0; language < static_cast<int>(loc.all.size()); ++language)
+        EXPECT_NE(loc.find_string_in_lang(token, language), "$" + token)
+            << loc.all[static_cast<size_t>(language)] << " lacks " << token << " ("
+            << widget->object()->name() << ")";
+    }
+  EXPECT_GT(checked, 100u);
+}
+
 struct SwitchCase {
   const char* name;
   void (settings::*press)();
@@ -73,6 +90,8 @@ TEST(SettingsScreen, EverySwitchTogglesShowsItsStateAndStoresIt) {
        &S::motion_off},
       {"full screen", &settings::switch_full_screen, &player::full_screen, "full_screen",
        &S::full_screen_on, &S::full_screen_off},
+      {"analytics", &settings::switch_analytics, &player::enable_analytics, "enable_analytics",
+       &S::analytics_on, &S::analytics_off},
   };
   MenuRun run;
   run.ui().show_group("sets_screen");
