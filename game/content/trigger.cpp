@@ -6,6 +6,7 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/actors/ene.h"
+#include "game/actors/sleeping.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -35,15 +36,9 @@ obj* player_body() {
   return lv->heroO.get();
 }
 
-// The level's name cut to its first two "_"-separated parts, with the part
-// appended when one is given ("lvl_24_road" + "end" -> "lvl_24_end").
-std::string level_part_name(const std::string& part_name) {
-  const std::string& full = G::GAME ? G::GAME->cur_level.name : std::string();
-  const size_t first = full.find('_');
-  const size_t second = first == std::string::npos ? std::string::npos : full.find('_', first + 1);
-  std::string name = full.substr(0, second);
-  if (!part_name.empty()) name += "_" + part_name;
-  return name;
+// A part of the level being played.
+std::string part_of_this_level(const std::string& part_name) {
+  return level_part_name(G::GAME ? G::GAME->cur_level.name : std::string(), part_name);
 }
 
 void append(const char* name) {
@@ -203,11 +198,11 @@ void trigger::load_level(const std::string& lvl) {
 }
 
 void trigger::load_level_part(const std::string& part_name) {
-  if (G::GAME) G::GAME->load_level(level_part_name(part_name));
+  if (G::GAME) G::GAME->load_level(part_of_this_level(part_name));
 }
 
 void trigger::add_EV_load_level_part(const std::string& part_name) {
-  if (G::EV) G::EV->add_EV_load_level(level_part_name(part_name));
+  if (G::EV) G::EV->add_EV_load_level(part_of_this_level(part_name));
 }
 
 void trigger::clear_EP_targets(eng::Object* FOBJ) {
