@@ -45,6 +45,14 @@ void append(const char* name) {
   if (G::EV) G::EV->add_EV(name, false);
 }
 
+// Both bosses start alike: the gates are settled and a pause runs before
+// the fight.
+void start_boss_fight(const char* boss_start) {
+  append("EV_check_gates");
+  append("EV_pause");
+  append(boss_start);
+}
+
 void append_unless_queued(const char* name) {
   if (G::EV && !G::EV->EV_exist(name)) G::EV->add_EV(name, false);
 }
@@ -256,23 +264,16 @@ void trigger::report_screen_orintation() {
   destroy_thisGO();
 }
 
-void trigger::add_EV_boss2_start() {
-  append("EV_check_gates");
-  append("EV_pause");
-  append("EV_boss2_start");
-}
+void trigger::add_EV_boss2_start() { start_boss_fight("EV_boss2_start"); }
 
-void trigger::add_EV_boss3_start() {
-  append("EV_check_gates");
-  append("EV_pause");
-  append("EV_boss3_start");
-}
+void trigger::add_EV_boss3_start() { start_boss_fight("EV_boss3_start"); }
 
 void trigger::add_EV_fingame_start() {
   append("EV_fingame_start");
   destroy_component();
 }
 
+// Kept so that content which binds it still loads; it asks for nothing.
 void trigger::add_EV_boss2_end() {}
 
 void trigger::add_EV_level_66_end_close() { append("EV_level_66_end_close"); }
