@@ -173,7 +173,8 @@ void EV_show_hiden_ene_focus(events& ev) {
   }
   if (crossed(p0, kFocusLands, p)) {
     for (int i = 0; i < kDustPuffs; ++i)
-      game->add_effect("dust_floor", body->Vto + (kDustRowStart + kDustSpacing * static_cast<float>(i)), 1);
+      game->add_effect("dust_floor",
+                       body->Vto + (kDustRowStart + kDustSpacing * static_cast<float>(i)), 1);
     body->switch_stretch = 1;
     e->set_frame(e->anim.stay);
     if (e->isboss) signals().boss_revealed.emit(*e->isboss);

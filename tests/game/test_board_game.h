@@ -50,9 +50,10 @@ class TestBoardGame : public ::testing::Test {
   void load(const std::string& level, int seed = 1) {
     world.random().seed(seed);
     G::GAME->load_level(level);
-    for (int i = 0; i < kMostFrames && !(G::GAME->cur_level.name == level && G::GAME->cur_level.lvl && idle());
-         ++i)
-      step();
+    const auto loaded = [&] {
+      return G::GAME->cur_level.name == level && G::GAME->cur_level.lvl && idle();
+    };
+    for (int i = 0; i < kMostFrames && !loaded(); ++i) step();
     ASSERT_EQ(G::GAME->cur_level.name, level);
     settle();
   }
@@ -60,7 +61,10 @@ class TestBoardGame : public ::testing::Test {
   // One move per letter (U, D, L, R), each played out.
   void walk(const std::string& moves) {
     for (char m : moves) {
-      const char* action = m == 'U' ? "move_up" : m == 'D' ? "move_down" : m == 'L' ? "move_left" : "move_right";
+      const char* action = m == 'U'   ? "move_up"
+                           : m == 'D' ? "move_down"
+                           : m == 'L' ? "move_left"
+                                      : "move_right";
       world.input().set_action(action, true);
       step();
       world.input().set_action(action, false);
