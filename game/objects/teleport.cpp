@@ -13,6 +13,7 @@
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/objects/aim_anew.h"
+#include "game/objects/ground_cell.h"
 
 namespace grimstep {
 
@@ -30,12 +31,6 @@ constexpr int kBurst = 5;
 constexpr eng::Vec3 kAbove{0, 1, 0};
 constexpr std::array<eng::Vec3, 4> kSides{{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
 
-// The cell an end stands on, on the ground.
-eng::Vec3 cell_of(const eng::Object& end) {
-  const eng::Vec3 p = G::grid_pos(end.position());
-  return {p.x, 0, p.z};
-}
-
 bool heard(const eng::Object& end) {
   return G::CamRoot && (end.position() - G::CamRoot->position()).length() < kHearingRange;
 }
@@ -48,7 +43,7 @@ void arrive(obj& o, eng::Vec3 cell) {
 
 // Whatever stands on either end goes to the other, both taken before either moves.
 void swap_ends(G& game, const eng::Object& a, const eng::Object& b) {
-  const eng::Vec3 at_a = cell_of(a), at_b = cell_of(b);
+  const eng::Vec3 at_a = ground_cell(a), at_b = ground_cell(b);
   const eng::Ref<obj> from_a = game.get_obj(at_a);
   const eng::Ref<obj> from_b = game.get_obj(at_b);
   if (obj* o = from_a.get()) {
@@ -112,8 +107,8 @@ void teleport::check_teleport() {
   G* game = G::GAME;
   teleport* other = second_teleport.get();
   if (!game || !G::EV || !other || culldown > 0) return;
-  const obj* here = game->get_obj(cell_of(*object()));
-  const obj* there = game->get_obj(cell_of(*other->object()));
+  const obj* here = game->get_obj(ground_cell(*object()));
+  const obj* there = game->get_obj(ground_cell(*other->object()));
   if (!here && !there) return;
   const obj* hero = game->cur_level.heroO.get();
   const bool immediately = !hero || (here != hero && there != hero);
