@@ -19,6 +19,9 @@ namespace grimstep {
 
 namespace {
 
+// Marks (in `phase2`) the trip that sends a walled-in hero back.
+constexpr float kReturnTrip = 1;
+
 // Phase units per second of a trip with the hero: two thirds of a second.
 constexpr float kTripSpeed = 1.5f;
 // The swap happens this far into the trip.
@@ -142,8 +145,16 @@ void EV_teleportation(events& ev) {
     swap_ends(*game, *from, *to);
   }
   if (rec->phase < 1) return;
-  // A hero that cannot move where it arrived goes straight back.
-  if (!rec->B && hero_walled_in(*game)) ev.add_EV_teleportation(rec->T1, rec->T2, false);
+  // A hero that cannot move where it arrived goes straight back, once: a
+  // hero walled in at both ends stays where the return trip puts it rather
+  // than bouncing between them for good.
+  if (!rec->B && rec->phase2 != kReturnTrip && hero_walled_in(*game)) {
+    events::record back = events::new_record("EV_teleportation");
+    back->T1 = rec->T1;
+    back->T2 = rec->T2;
+    back->phase2 = kReturnTrip;
+    ev.queue_record(std::move(back), true);
+  }
   ev.next_EV();
 }
 
