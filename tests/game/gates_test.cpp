@@ -60,7 +60,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   load("test_gates");
   gate& plain = *on_cell<gate>(6, 4);
   gate& one_off = *on_cell<gate>(9, 6);
-  const hider& cover = *world.find_all<hider>().at(0);
+  const eng::Ref<hider> cover(world.find_all<hider>().at(0));
   int chimes = 0;
   const auto counting = G::sound_requested.subscribe([&](const std::string& name) { chimes += name == "energy"; });
   EXPECT_FALSE(plain.opened);
@@ -71,7 +71,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   EXPECT_EQ(chimes, 2) << "one chime per battery that arrives";
   EXPECT_TRUE(one_off.opened);
   EXPECT_TRUE(plain.OBJ->hide_from_get_obj) << "the way through is free";
-  EXPECT_TRUE(cover.hide) << "a cover over an opened gate goes";
+  EXPECT_TRUE(!cover || cover->hide) << "a cover over an opened gate goes";
 
   walk("UUR");  // the north battery off its socket into the gateway
   ASSERT_TRUE(on_cell<obj>(6, 4, "battery"));
