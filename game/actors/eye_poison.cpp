@@ -17,7 +17,6 @@ namespace grimstep {
 
 namespace {
 
-constexpr eng::Vec3 kBurstHeight{0, 2.5f, 0};
 constexpr eng::Vec3 kWaveHeight{0, 1, 0};
 constexpr eng::Vec3 kTrailDepth{0, 1.75f, 0};
 // The burst reaches the 3 by 3 square around its centre.
@@ -48,7 +47,7 @@ void become_eye(G& game, ene& e, obj& body) {
   game.world().destroy(e.object());
   if (eng::Object* eye = game.add_obj("eye", body.Vto))
     if (obj* o = eye->get_component<obj>()) o->switch_stretch = 1;
-  game.add_effect("bang_eye_small", body.Vto + kBurstHeight, 4);
+  game.add_effect("bang_eye_small", body.Vto + kEyeBurstHeight, kEyeBurstSmallSparks);
 }
 
 // Fixed things on the side cells of the eye: four of them wall it in.
@@ -75,8 +74,8 @@ void EV_eye_poison(events& ev) {
   rec->phase += ev.world().time().delta;
   if (first) {
     const eng::Vec3 at = rec->V;
-    game->add_effect("bang_eye", at + kBurstHeight, 6);
-    game->add_effect("bang_eye_small", at + kBurstHeight, 4);
+    game->add_effect("bang_eye", at + kEyeBurstHeight, kEyeBurstSparks);
+    game->add_effect("bang_eye_small", at + kEyeBurstHeight, kEyeBurstSmallSparks);
     game->add_effect("bang_wave", at + kWaveHeight, 1);
     game->add_effect("bloob_trail_eye", at - kTrailDepth, 1);
     game->play_sound("eye_poof", false, true);
@@ -116,7 +115,7 @@ void EV_eye_poison_morph(events& ev) {
       body->veloc_anim.invoke();
       startled = true;
     }
-    if (crossed(p0, kBurns, p)) game->add_effect("burn_eye", body->Vto + kBurstHeight, 1);
+    if (crossed(p0, kBurns, p)) game->add_effect("burn_eye", body->Vto + kEyeBurstHeight, 1);
     if (crossed(p0, kTurns, p)) become_eye(*game, e, *body);
   }
   if (startled) game->play_sound("eye_born", false, true);

@@ -4,9 +4,17 @@
 // without a hero the player steers one of the eyes; when none is left, the
 // player has lost.
 
+#include "engine/math.h"
+
 namespace grimstep {
 
 class events;
+
+// The poison's green burst, over the head of what it touches: the poison
+// itself, a new eye, and a poisonous target a sucker bounces off.
+inline constexpr eng::Vec3 kEyeBurstHeight{0, 2.5f, 0};
+inline constexpr int kEyeBurstSparks = 6;       // of "bang_eye"
+inline constexpr int kEyeBurstSmallSparks = 4;  // of "bang_eye_small"
 
 // The burst at V: its effects, and the enemies it catches start turning.
 void EV_eye_poison(events& ev);

@@ -35,7 +35,10 @@ constexpr float kFocusLands = 1.7f;
 constexpr float kFocusEnds = 2.5f;
 constexpr float kFocusDropSpeed = 1.2f;
 constexpr float kFocusCamera = 10;  // per second, the camera's share of the way left
+// The landing raises a row of dust puffs across the enemy's cell.
 constexpr int kDustPuffs = 10;
+constexpr eng::Vec3 kDustRowStart{-0.5f, 1, 0};
+constexpr eng::Vec3 kDustSpacing{0.2f, 0, 0};
 constexpr eng::Vec3 kBossCentre{0.5f, 0, 0.5f};
 
 // An entry of `show_after` that no longer holds the enemy back: the enemy
@@ -171,7 +174,7 @@ void EV_show_hiden_ene_focus(events& ev) {
   if (crossed(p0, kFocusLands, p)) {
     for (int i = 0; i < kDustPuffs; ++i)
       game->add_effect("dust_floor",
-                       body->Vto + eng::Vec3(-0.5f + 0.2f * static_cast<float>(i), 1, 0), 1);
+                       body->Vto + (kDustRowStart + kDustSpacing * static_cast<float>(i)), 1);
     body->switch_stretch = 1;
     e->set_frame(e->anim.stay);
     if (e->isboss) signals().boss_revealed.emit(*e->isboss);

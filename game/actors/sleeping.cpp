@@ -21,16 +21,15 @@ constexpr eng::Vec3 kPuffAbove{0, 2, 0.2f};
 constexpr float kDarkens = 1.5f;
 constexpr float kWakes = 2.5f;
 
-// "lvl_15_road" with the part "end" is "lvl_15_end"; without a part, "lvl_15".
-std::string level_part(const std::string& level, const std::string& part) {
+}  // namespace
+
+std::string level_part_name(const std::string& level, const std::string& part) {
   const size_t first = level.find('_');
   const size_t second = first == std::string::npos ? first : level.find('_', first + 1);
   std::string name = level.substr(0, second);
   if (!part.empty()) name += "_" + part;
   return name;
 }
-
-}  // namespace
 
 void EV_start_sleeping(events& ev) {
   const events::record rec = ev.EV;
@@ -47,7 +46,7 @@ void EV_start_sleeping(events& ev) {
   }
   signals().black_overlay_wanted.emit(eng::clamp01(rec->phase - kDarkens));
   if (rec->phase <= kWakes) return;
-  if (game) ev.add_EV_load_level(level_part(game->cur_level.name, rec->ST1));
+  if (game) ev.add_EV_load_level(level_part_name(game->cur_level.name, rec->ST1));
   ev.next_EV();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "game/actors/ene.h"
+#include "game/actors/eye_poison.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/move_events.h"
@@ -23,7 +24,6 @@ constexpr float kLands = 1.2f;
 constexpr float kEnds = 2;
 // The jump rises along this line, scaled by `sucker_jump`.
 constexpr eng::Vec3 kJumpLine{0, 1, 1};
-constexpr eng::Vec3 kBurstHeight{0, 2.5f, 0};
 constexpr eng::Vec3 kBlobHeight{0, 1, 0};
 constexpr int kBlobs = 10;
 
@@ -36,8 +36,8 @@ void land(G& game, ene& sucker, obj& body) {
   const bool poisonous = tgt && tgt->eye_poison;
   if (poisonous) {
     tgt->switch_stretch = 1;
-    game.add_effect("bang_eye_small", tgt->Vto + kBurstHeight, 4);
-    game.add_effect("bang_eye", tgt->Vto + kBurstHeight, 6);
+    game.add_effect("bang_eye_small", tgt->Vto + kEyeBurstHeight, kEyeBurstSmallSparks);
+    game.add_effect("bang_eye", tgt->Vto + kEyeBurstHeight, kEyeBurstSparks);
   } else if (tgt && tgt->life_enable) {
     tgt->life = 0;
     if (tgt->AUV && tgt->AUV->MR) tgt->AUV->MR->visible = false;

@@ -6,6 +6,7 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/actors/ene.h"
+#include "game/actors/sleeping.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -35,19 +36,21 @@ obj* player_body() {
   return lv->heroO.get();
 }
 
-// The level's name cut to its first two "_"-separated parts, with the part
-// appended when one is given ("lvl_24_road" + "end" -> "lvl_24_end").
-std::string level_part_name(const std::string& part_name) {
-  const std::string& full = G::GAME ? G::GAME->cur_level.name : std::string();
-  const size_t first = full.find('_');
-  const size_t second = first == std::string::npos ? std::string::npos : full.find('_', first + 1);
-  std::string name = full.substr(0, second);
-  if (!part_name.empty()) name += "_" + part_name;
-  return name;
+// A part of the level being played.
+std::string part_of_this_level(const std::string& part_name) {
+  return level_part_name(G::GAME ? G::GAME->cur_level.name : std::string(), part_name);
 }
 
 void append(const char* name) {
   if (G::EV) G::EV->add_EV(name, false);
+}
+
+// Both bosses start alike: the gates are settled and a pause runs before
+// the fight.
+void start_boss_fight(const char* boss_start) {
+  append("EV_check_gates");
+  append("EV_pause");
+  append(boss_start);
 }
 
 void append_unless_queued(const char* name) {
@@ -203,11 +206,11 @@ void trigger::load_level(const std::string& lvl) {
 }
 
 void trigger::load_level_part(const std::string& part_name) {
-  if (G::GAME) G::GAME->load_level(level_part_name(part_name));
+  if (G::GAME) G::GAME->load_level(part_of_this_level(part_name));
 }
 
 void trigger::add_EV_load_level_part(const std::string& part_name) {
-  if (G::EV) G::EV->add_EV_load_level(level_part_name(part_name));
+  if (G::EV) G::EV->add_EV_load_level(part_of_this_level(part_name));
 }
 
 void trigger::clear_EP_targets(eng::Object* FOBJ) {
@@ -261,23 +264,16 @@ void trigger::report_screen_orintation() {
   destroy_thisGO();
 }
 
-void trigger::add_EV_boss2_start() {
-  append("EV_check_gates");
-  append("EV_pause");
-  append("EV_boss2_start");
-}
+void trigger::add_EV_boss2_start() { start_boss_fight("EV_boss2_start"); }
 
-void trigger::add_EV_boss3_start() {
-  append("EV_check_gates");
-  append("EV_pause");
-  append("EV_boss3_start");
-}
+void trigger::add_EV_boss3_start() { start_boss_fight("EV_boss3_start"); }
 
 void trigger::add_EV_fingame_start() {
   append("EV_fingame_start");
   destroy_component();
 }
 
+// Kept so that content which binds it still loads; it asks for nothing.
 void trigger::add_EV_boss2_end() {}
 
 void trigger::add_EV_level_66_end_close() { append("EV_level_66_end_close"); }

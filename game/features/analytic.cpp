@@ -23,32 +23,15 @@ void analytic::reflect(eng::Reflector<analytic>& r) {
 }
 
 void analytic::on_create() {
-  // Subscriptions cannot be copied out of an initializer list: moved in one by one.
   listening_.clear();
-  listening_.push_back(signals().newest_level_finished.subscribe([this](const std::string& level) {
-    if (G::ANAL == this) fin_level(level);
-  }));
-  listening_.push_back(signals().character_bought.subscribe([this](const std::string& name) {
-    if (G::ANAL == this) unlock_character(name);
-  }));
-  listening_.push_back(signals().help_point_bought.subscribe([this] {
-    if (G::ANAL == this) report_helppoint();
-  }));
-  listening_.push_back(signals().language_chosen.subscribe([this] {
-    if (G::ANAL == this) report_lang();
-  }));
-  listening_.push_back(signals().screen_orientation_wanted.subscribe([this] {
-    if (G::ANAL == this) report_screen_orintation();
-  }));
-  listening_.push_back(signals().first_gamepad_connected.subscribe([this] {
-    if (G::ANAL == this) report_gamepad();
-  }));
-  listening_.push_back(signals().hack_finished.subscribe([this](bool success) {
-    if (G::ANAL == this) hack_result(success);
-  }));
-  listening_.push_back(signals().photo_shared.subscribe([this](const std::string& name) {
-    if (G::ANAL == this) share_selfie(name);
-  }));
+  report_on(signals().newest_level_finished, &analytic::fin_level);
+  report_on(signals().character_bought, &analytic::unlock_character);
+  report_on(signals().help_point_bought, &analytic::report_helppoint);
+  report_on(signals().language_chosen, &analytic::report_lang);
+  report_on(signals().screen_orientation_wanted, &analytic::report_screen_orintation);
+  report_on(signals().first_gamepad_connected, &analytic::report_gamepad);
+  report_on(signals().hack_finished, &analytic::hack_result);
+  report_on(signals().photo_shared, &analytic::share_selfie);
 }
 
 void analytic::send(const char* suffix, std::vector<std::pair<std::string, std::string>> values) {

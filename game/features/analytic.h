@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "game/core/G.h"
 #include "game/core/signal.h"
 
 namespace eng {
@@ -54,6 +55,16 @@ class analytic : public eng::Behaviour<analytic> {
 
  private:
   void send(const char* suffix, std::vector<std::pair<std::string, std::string>> values = {});
+
+  // Sends `report` with the signal's values each time it comes. Only the
+  // main scene's component reports, so a second one (a test's, a scene
+  // loading) never doubles an event.
+  template <class... Args, class... Params>
+  void report_on(signal<Args...>& s, void (analytic::*report)(Params...)) {
+    listening_.push_back(s.subscribe([this, report](Args... args) {
+      if (G::ANAL == this) (this->*report)(args...);
+    }));
+  }
 
   std::vector<subscription> listening_;
 };

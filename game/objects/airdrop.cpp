@@ -13,6 +13,7 @@
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
+#include "game/objects/ground_cell.h"
 
 namespace grimstep {
 
@@ -23,11 +24,6 @@ constexpr float kSkyRise = 0.5f;
 constexpr float kHoleRise = 0.8f;
 constexpr int kHoleBurst = 10;
 constexpr eng::Vec3 kHoleMouth{0, 1, 0.5f};
-
-eng::Vec3 cell_of(const eng::Object& o) {
-  const eng::Vec3 p = G::grid_pos(o.position());
-  return {p.x, 0, p.z};
-}
 
 // The number on dynamite's label, or nothing readable.
 bool read_label(const dynamite& d, int& count) {
@@ -71,7 +67,7 @@ void airdrop::on_update() {
 
 eng::Object* airdrop::cell_thing() const {
   G* game = G::GAME;
-  obj* o = game ? game->get_obj(cell_of(*object()), thisOBJ.get()) : nullptr;
+  obj* o = game ? game->get_obj(ground_cell(*object()), thisOBJ.get()) : nullptr;
   return o ? o->object() : nullptr;
 }
 
@@ -113,7 +109,7 @@ void airdrop::drop(bool add_ev_ph_obj_from_box) {
   G* game = G::GAME;
   if (!game || source_objs.empty()) return;
   const int pick = world().random().range(0, static_cast<int>(source_objs.size()));
-  eng::Object* made = game->add_obj(source_objs[static_cast<size_t>(pick)], cell_of(*object()));
+  eng::Object* made = game->add_obj(source_objs[static_cast<size_t>(pick)], ground_cell(*object()));
   followGO = made;
   obj* o = made ? made->get_component<obj>() : nullptr;
   if (!o) return;

@@ -13,6 +13,7 @@
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/objects/gate.h"
+#include "game/objects/ground_cell.h"
 
 namespace grimstep {
 
@@ -86,8 +87,7 @@ bool console::locked() const { return GOlock ? GOlock->active_self() : !hack_suc
 void console::check_lock() {
   G* game = G::GAME;
   if (!game || !locked()) return;
-  const eng::Vec3 at = G::grid_pos(object()->position());
-  const obj* o = game->get_obj({at.x, 0, at.z});
+  const obj* o = game->get_obj(ground_cell(*object()));
   if (!o) return;
   if (o->name == kind::hero) {
     if (hero_brings_victims(*game)) return;

@@ -17,9 +17,7 @@ void hole::reflect(eng::Reflector<hole>& r) {
 }
 
 hole* hole::at(eng::Vec3 pos) {
-  G* game = G::GAME;
-  if (!game || game->out_of_world(pos)) return nullptr;
-  const obj* o = game->get_obj(pos);
+  const obj* o = board_obj_at(pos);
   return o ? o->is_hole.get() : nullptr;
 }
 
@@ -30,10 +28,9 @@ void hole::rebuild_hole() {
 }
 
 void hole::rebuild_holes_around(eng::Vec3 pos) {
-  const eng::Vec3 cell = G::grid_pos(pos);
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dz = -1; dz <= 1; ++dz)
-      if (hole* h = at(cell + eng::Vec3{float(dx), 0, float(dz)})) h->rebuild_hole();
+  for_square_around(pos, [](eng::Vec3 cell) {
+    if (hole* h = at(cell)) h->rebuild_hole();
+  });
 }
 
 void hole::add_this_hole() {

@@ -6,6 +6,7 @@
 #include "engine/material.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "game/core/G.h"
 #include "game/fx/sprite_sheet.h"
 
 namespace grimstep {
@@ -17,6 +18,11 @@ constexpr std::array<int, kLookVariants> kVariantBySides = {4,  9, 11, 10, 12, 0
                                                             14, 2, 8,  5,  13, 1, 7, 15};
 
 }  // namespace
+
+obj* board_obj_at(eng::Vec3 pos) {
+  G* game = G::GAME;
+  return game && !game->out_of_world(pos) ? game->get_obj(pos) : nullptr;
+}
 
 int look_variant(side_neighbours n) {
   const size_t sides =

@@ -8,6 +8,7 @@
 
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "game/core/G.h"
 
 namespace eng {
 class Object;
@@ -16,6 +17,18 @@ class Object;
 namespace grimstep {
 
 inline constexpr int kLookVariants = 16;
+
+// The grid object on the cell of pos; nothing off the board.
+obj* board_obj_at(eng::Vec3 pos);
+
+// Calls `visit` with every cell of the 3 by 3 square around the cell of
+// pos, that cell included: the things whose look a change there can touch.
+template <class Visit>
+void for_square_around(eng::Vec3 pos, Visit visit) {
+  const eng::Vec3 centre = G::grid_pos(pos);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dz = -1; dz <= 1; ++dz) visit(centre + eng::Vec3{float(dx), 0, float(dz)});
+}
 
 // Which of the four side cells hold a like thing: left is x - 1, right
 // x + 1, up z + 1, down z - 1.

@@ -13,10 +13,14 @@
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/objects/aim_anew.h"
+#include "game/objects/ground_cell.h"
 
 namespace grimstep {
 
 namespace {
+
+// Marks (in `phase2`) the trip that sends a walled-in hero back.
+constexpr float kReturnTrip = 1;
 
 // Phase units per second of a trip with the hero: two thirds of a second.
 constexpr float kTripSpeed = 1.5f;
@@ -30,12 +34,6 @@ constexpr int kBurst = 5;
 constexpr eng::Vec3 kAbove{0, 1, 0};
 constexpr std::array<eng::Vec3, 4> kSides{{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
 
-// The cell an end stands on, on the ground.
-eng::Vec3 cell_of(const eng::Object& end) {
-  const eng::Vec3 p = G::grid_pos(end.position());
-  return {p.x, 0, p.z};
-}
-
 bool heard(const eng::Object& end) {
   return G::CamRoot && (end.position() - G::CamRoot->position()).length() < kHearingRange;
 }
@@ -48,7 +46,7 @@ void arrive(obj& o, eng::Vec3 cell) {
 
 // Whatever stands on either end goes to the other, both taken before either moves.
 void swap_ends(G& game, const eng::Object& a, const eng::Object& b) {
-  const eng::Vec3 at_a = cell_of(a), at_b = cell_of(b);
+  const eng::Vec3 at_a = ground_cell(a), at_b = ground_cell(b);
   const eng::Ref<obj> from_a = game.get_obj(at_a);
   const eng::Ref<obj> from_b = game.get_obj(at_b);
   if (obj* o = from_a.get()) {
@@ -112,8 +110,8 @@ void teleport::check_teleport() {
   G* game = G::GAME;
   teleport* other = second_teleport.get();
   if (!game || !G::EV || !other || culldown > 0) return;
-  const obj* here = game->get_obj(cell_of(*object()));
-  const obj* there = game->get_obj(cell_of(*other->object()));
+  const obj* here = game->get_obj(ground_cell(*object()));
+  const obj* there = game->get_obj(ground_cell(*other->object()));
   if (!here && !there) return;
   const obj* hero = game->cur_level.heroO.get();
   const bool immediately = !hero || (here != hero && there != hero);
@@ -147,8 +145,16 @@ void EV_teleportation(events& ev) {
     swap_ends(*game, *from, *to);
   }
   if (rec->phase < 1) return;
-  // A hero that cannot move where it arrived goes straight back.
-  if (!rec->B && hero_walled_in(*game)) ev.add_EV_teleportation(rec->T1, rec->T2, false);
+  // A hero that cannot move where it arrived goes straight back, once: a
+  // hero walled in at both ends stays where the return trip puts it rather
+  // than bouncing between them for good.
+  if (!rec->B && rec->phase2 != kReturnTrip && hero_walled_in(*game)) {
+    events::record back = events::new_record("EV_teleportation");
+    back->T1 = rec->T1;
+    back->T2 = rec->T2;
+    back->phase2 = kReturnTrip;
+    ev.queue_record(std::move(back), true);
+  }
   ev.next_EV();
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/objects/aim_anew.h"
+#include "game/objects/ground_cell.h"
 
 namespace grimstep {
 
@@ -43,8 +44,7 @@ void transporter::check_transporter() {
   G* game = G::GAME;
   events* ev = G::EV;
   if (!game || !ev) return;
-  const eng::Vec3 p = G::grid_pos(object()->position());
-  const eng::Vec3 here{p.x, 0, p.z};
+  const eng::Vec3 here = ground_cell(*object());
   const eng::Vec3 next = here + arrow;
   obj* o = game->get_obj(here);
   if (!o || game->out_of_world(next) || game->get_obj(next) || o->veloced) return;

@@ -25,9 +25,7 @@ void wall::reflect(eng::Reflector<wall>& r) {
 }
 
 wall* wall::at(eng::Vec3 pos) {
-  G* game = G::GAME;
-  if (!game || game->out_of_world(pos)) return nullptr;
-  const obj* o = game->get_obj(pos);
+  const obj* o = board_obj_at(pos);
   return o ? o->is_wall.get() : nullptr;
 }
 
@@ -59,11 +57,10 @@ void wall::on_destroy() {
   game->add_effect("crack_wall_pieces", here + kPiecesDepth, kPiecesCount);
   remove_from(game->cur_level.OBJS, OBJ.get());
   const eng::Vec3 cell = G::grid_pos(here);
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dz = -1; dz <= 1; ++dz) {
-      if (dx == 0 && dz == 0) continue;
-      if (wall* w = at(cell + eng::Vec3{float(dx), 0, float(dz)})) w->rebuild_wall();
-    }
+  for_square_around(cell, [cell](eng::Vec3 around) {
+    if (around == cell) return;
+    if (wall* w = at(around)) w->rebuild_wall();
+  });
 }
 
 }  // namespace grimstep

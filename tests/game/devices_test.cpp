@@ -117,6 +117,18 @@ TEST_F(DevicesTest, AHeroWalledInWhereItArrivesIsSentBack) {
   EXPECT_EQ(hero_body().Vto, Vec3(2, 0, 2));
 }
 
+TEST_F(DevicesTest, AHeroWalledInAtBothEndsGoesBackOnceAndStays) {
+  teleports({2, 0, 2}, {8, 0, 5});
+  for (Vec3 end : {Vec3(2, 0, 2), Vec3(8, 0, 5)})
+    for (Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) wall(end + side);
+  add_hero({2, 0, 2});
+  start_playing();
+  EventTrace trace(world, {"EV_teleportation"});
+  check_triggers();
+  EXPECT_EQ(trace.names(), (std::vector<std::string>{"EV_teleportation", "EV_teleportation"}));
+  EXPECT_EQ(hero_body().Vto, Vec3(2, 0, 2));
+}
+
 TEST_F(DevicesTest, AnEnemyChasesThroughAPairWhenThatIsShorter) {
   // A wall across the board: the way round is far longer than the pair.
   for (int z = 0; z < kSide; ++z) wall({10, 0, static_cast<float>(z)});

@@ -122,13 +122,20 @@ TEST_P(BlastPushTest, AGroundBlockSlidesOntoAHoleButNothingSlidesOntoATakenCell)
   const PushCase& c = GetParam();
   const bool edge = std::string(c.behind) == "edge";
   make_board(edge ? 3 : 4, 3);
-  obj& pushed = place(c.pushed, {2, 0, 1}, [](obj& o) { o.life = 5; });
+  const eng::Ref<obj> pushed(&place(c.pushed, {2, 0, 1}, [](obj& o) { o.life = 5; }));
   if (*c.behind && !edge) place(c.behind, {3, 0, 1}, [](obj& o) { o.moveable = false; });
   start_playing();
   bang({1, 0, 1});
   finish_queue();
-  EXPECT_EQ(pushed.Vfrom, c.slides ? Vec3(3, 0, 1) : Vec3(2, 0, 1));
-  EXPECT_EQ(pushed.ground_block_activate, c.slides && std::string(c.behind) == "hole");
+  if (c.slides && std::string(c.behind) == "hole") {
+    // The block fills the hole and goes (what becomes of a real hole is
+    // the floor tests' business: this one is a bare stand-in).
+    EXPECT_FALSE(pushed);
+    return;
+  }
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ(pushed->Vfrom, c.slides ? Vec3(3, 0, 1) : Vec3(2, 0, 1));
+  EXPECT_FALSE(pushed->ground_block_activate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlastPushTest,

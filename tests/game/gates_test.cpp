@@ -6,17 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/game_setup.h"
 #include "engine/camera.h"
 #include "engine/input.h"
-#include "engine/kv_store.h"
 #include "engine/object.h"
-#include "engine/random.h"
 #include "engine/world.h"
 #include "game/actors/hero.h"
 #include "game/actors/hider.h"
@@ -29,57 +25,13 @@
 #include "game/objects/gate.h"
 #include "game/objects/infinity_box.h"
 #include "game/progress/player.h"
+#include "test_board_game.h"
 
 namespace grimstep {
 namespace {
 
-constexpr float kFrame = 1 / 60.f;
-const std::string kTestContent = std::string(GRIMSTEP_TEST_DATA) + "/content";
-
-class Board : public ::testing::Test {
+class Board : public testing::TestBoardGame {
  protected:
-  Board() {
-    auto store = eng::KvStore::open(":memory:");
-    store->set_int("start_from_first_lvl", 0);
-    store->set_int("first_ask_control", 1);
-    world.set_store(std::move(store));
-    app::load_game(world, GRIMSTEP_DATA_DIR, kTestContent);
-    settle();
-  }
-
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.step(kFrame);
-  }
-  static bool idle() {
-    const G& g = *G::GAME;
-    return g.prepare_level_request == 0 && g.first_end_phase == 0 && G::EV->EVS.empty();
-  }
-  void settle() {
-    step();
-    for (int i = 0; i < 1200 && !idle(); ++i) step();
-    step(10);  // the steering takes the next press only a moment later
-  }
-
-  void load(const std::string& level, int seed = 1) {
-    world.random().seed(seed);
-    G::GAME->load_level(level);
-    for (int i = 0; i < 1200 && !(G::GAME->cur_level.name == level && G::GAME->cur_level.lvl && idle()); ++i)
-      step();
-    ASSERT_EQ(G::GAME->cur_level.name, level);
-    settle();
-  }
-
-  // One move per letter (U, D, L, R), each played out.
-  void walk(const std::string& moves) {
-    for (char m : moves) {
-      const char* action = m == 'U' ? "move_up" : m == 'D' ? "move_down" : m == 'L' ? "move_left" : "move_right";
-      world.input().set_action(action, true);
-      step();
-      world.input().set_action(action, false);
-      settle();
-    }
-  }
-
   // Taps the cell, where the current item's aim marker shows.
   void tap(int x, int z) {
     const eng::Vec2 at = G::Cam->world_to_screen({static_cast<float>(x), 0, static_cast<float>(z)});
@@ -100,8 +52,6 @@ class Board : public ::testing::Test {
   }
   hero& the_hero() { return *G::GAME->cur_level.heroS; }
   eng::Vec3 hero_cell() { return G::grid_pos(G::GAME->cur_level.heroO->Vto); }
-
-  eng::World world;
 };
 
 using Gates = Board;
@@ -110,7 +60,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   load("test_gates");
   gate& plain = *on_cell<gate>(6, 4);
   gate& one_off = *on_cell<gate>(9, 6);
-  const hider& cover = *world.find_all<hider>().at(0);
+  const eng::Ref<hider> cover(world.find_all<hider>().at(0));
   int chimes = 0;
   const auto counting = G::sound_requested.subscribe([&](const std::string& name) { chimes += name == "energy"; });
   EXPECT_FALSE(plain.opened);
@@ -121,7 +71,7 @@ TEST_F(Gates, BothSocketsOpenTheGateWhichNeverShutsOnWhatStandsInIt) {
   EXPECT_EQ(chimes, 2) << "one chime per battery that arrives";
   EXPECT_TRUE(one_off.opened);
   EXPECT_TRUE(plain.OBJ->hide_from_get_obj) << "the way through is free";
-  EXPECT_TRUE(cover.hide) << "a cover over an opened gate goes";
+  EXPECT_TRUE(!cover || cover->hide) << "a cover over an opened gate goes";
 
   walk("UUR");  // the north battery off its socket into the gateway
   ASSERT_TRUE(on_cell<obj>(6, 4, "battery"));

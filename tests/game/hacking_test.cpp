@@ -8,13 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_setup.h"
 #include "board_world.h"
 #include "engine/input.h"
-#include "engine/kv_store.h"
 #include "engine/object.h"
 #include "engine/particles.h"
-#include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -23,12 +20,11 @@
 #include "game/objects/gate.h"
 #include "game/ui/hack_panel.h"
 #include "game/ui/nui.h"
+#include "test_board_game.h"
 
 namespace grimstep {
 namespace {
 
-constexpr float kFrame = 1 / 60.f;
-const std::string kTestContent = std::string(GRIMSTEP_TEST_DATA) + "/content";
 // Frames enough for any one puzzle to be played out.
 constexpr int kPuzzleFrames = 3600;
 
@@ -39,45 +35,8 @@ int side_of(eng::Vec3 p) {
   return p.y > 0 ? 1 : 3;
 }
 
-class Hacking : public ::testing::Test {
+class Hacking : public testing::TestBoardGame {
  protected:
-  Hacking() {
-    auto store = eng::KvStore::open(":memory:");
-    store->set_int("start_from_first_lvl", 0);
-    store->set_int("first_ask_control", 1);
-    world.set_store(std::move(store));
-    app::load_game(world, GRIMSTEP_DATA_DIR, kTestContent);
-    settle();
-  }
-
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.step(kFrame);
-  }
-  static bool idle() {
-    const G& g = *G::GAME;
-    return g.prepare_level_request == 0 && g.first_end_phase == 0 && G::EV->EVS.empty();
-  }
-  void settle() {
-    step();
-    for (int i = 0; i < 1200 && !idle(); ++i) step();
-    step(10);
-  }
-  void load(const std::string& level, int seed = 1) {
-    world.random().seed(seed);
-    G::GAME->load_level(level);
-    for (int i = 0; i < 1200 && !(G::GAME->cur_level.name == level && G::GAME->cur_level.lvl && idle()); ++i)
-      step();
-    ASSERT_EQ(G::GAME->cur_level.name, level);
-    settle();
-  }
-  void walk_right(int steps) {
-    for (int i = 0; i < steps; ++i) {
-      world.input().set_action("move_right", true);
-      step();
-      world.input().set_action("move_right", false);
-      settle();
-    }
-  }
   void key(const char* name) {
     world.input().key_event(name, true);
     step();
@@ -87,7 +46,7 @@ class Hacking : public ::testing::Test {
   // Leads the survivor onto the console: the panel opens on it.
   void open_panel() {
     load("test_consoles");
-    walk_right(3);
+    walk("RRR");
     ASSERT_EQ(G::NUI->cur_group, "hack_panel");
     ASSERT_EQ(panel().CONSOLE.get(), &the_console());
   }
@@ -131,8 +90,6 @@ class Hacking : public ::testing::Test {
   hack_panel& panel() { return *hack_panel::instance(); }
   console& the_console() { return *world.find_first<console>(); }
   gate& the_gate() { return *world.find_first<gate>(); }
-
-  eng::World world;
 };
 
 TEST_F(Hacking, TheHeroOnALockedConsoleWithoutHisFollowerCloseBehindGetsOnlyAHint) {
@@ -145,7 +102,7 @@ TEST_F(Hacking, TheHeroOnALockedConsoleWithoutHisFollowerCloseBehindGetsOnlyAHin
     eng::ParticleEmitter* hint = eng::ParticleEmitter::find(world, "blue_question");
     ASSERT_NE(hint, nullptr);
     hint->object()->set_position({});
-    walk_right(2);  // onto the console
+    walk("RR");  // onto the console
     EXPECT_EQ(G::NUI->cur_group, "game_level");
     const eng::Vec3 over_console = the_console().object()->position() + eng::Vec3{0, 1, 0.5f};
     EXPECT_EQ(hint->object()->position() == over_console, !follower);
@@ -202,7 +159,7 @@ TEST_F(Hacking, ARestartFromACheckpointBeyondTheConsoleKeepsItHacked) {
   play_puzzle(false);
   settle();
   ASSERT_TRUE(the_gate().opened);
-  walk_right(2);  // onto the checkpoint
+  walk("RR");  // onto the checkpoint
   ASSERT_TRUE(G::PL->use_checkpoint);
 
   G::GAME->load_level("");  // go on from the checkpoint
