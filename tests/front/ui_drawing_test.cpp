@@ -201,6 +201,19 @@ TEST_F(UiDrawing, AMaskKeepsTheChildrenInsideItsRectangle) {
   EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{40, 0}), {0, 0, 255, 255}));
 }
 
+// A mask inside a mask it lies wholly outside of shows nothing, rather
+// than its children unclipped.
+TEST_F(UiDrawing, AMaskOutsideItsOuterMaskShowsNothing) {
+  eng::Image* outer = image("outer", {0, 0, 0, 0}, {20, 20});
+  outer->object()->add_component<eng::RectMask>();
+  eng::Image* inner = image("inner", {0, 0, 0, 0}, {20, 20}, {60, 0}, outer->object());
+  inner->object()->add_component<eng::RectMask>();
+  image("view", {0, 1, 0, 1}, {200, 200}, {-60, 0}, inner->object());
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre), rgba(kBackground)));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{60, 0}), rgba(kBackground)));
+}
+
 TEST_F(UiDrawing, ANegativeXScaleMirrorsTheImage) {
   write_sheet("halves", 2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}});
   eng::Image* img = image("figure", {1, 1, 1, 1}, {80, 40});
