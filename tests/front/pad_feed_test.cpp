@@ -87,7 +87,9 @@ TEST(PadScript, ReadsFramesCommandsAndValues) {
   EXPECT_EQ((*good)[1].what, "press");
   EXPECT_EQ((*good)[1].name, "dpdown");
   EXPECT_FLOAT_EQ((*good)[3].value, -0.5f);
-  for (const char* bad : {"attach", "10 jump", "10 press", "x attach"}) EXPECT_FALSE(parse_pad_script(bad)) << bad;
+  for (const char* bad : {"attach", "10 jump", "10 press", "x attach", "10 press jump", "10 axis leftx",
+                          "10 axis sideways 0.5"})
+    EXPECT_FALSE(parse_pad_script(bad)) << bad;
   EXPECT_TRUE(parse_pad_script("")->empty());
 }
 
