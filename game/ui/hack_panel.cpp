@@ -320,7 +320,6 @@ void hack_panel::apply_result() {
     return;
   }
   c->life -= 1;
-  reset();
   old_game();
   prepare();
 }
