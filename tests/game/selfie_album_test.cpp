@@ -144,6 +144,26 @@ TEST_F(SelfieAlbum, TheMirrorTurnsTheHeroAndABackgroundMayStartTurned) {
   EXPECT_EQ(cam->hero_selfie->local_scale().x, -1);  // the rooftops turn him
 }
 
+// With a pad in hand, its cancel button (B) turns the hero and its confirm
+// button (A) takes the photo.
+TEST_F(SelfieAlbum, ThePadsCancelTurnsTheHeroAndItsConfirmTakesThePhoto) {
+  ASSERT_TRUE(spot && cam);
+  spot->open_selfie_place();
+  step(2);
+  ASSERT_EQ(screen(), "selfie_place");
+  world.input().set_controllers({"pad"});
+  const auto press = [&](const char* action) {
+    world.input().set_action(action, true);
+    step();
+    world.input().set_action(action, false);
+    step();
+  };
+  press("UICancel");
+  EXPECT_EQ(cam->hero_selfie->local_scale().x, -1);
+  press("confirm");
+  EXPECT_TRUE(eng::file_exists(harbour_file()));
+}
+
 TEST_F(SelfieAlbum, ASecondShotOfASpotReplacesItsPhotoAndCountsOnce) {
   ASSERT_TRUE(spot && cam);
   spot->open_selfie_place();
