@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/camera.h"
@@ -64,11 +65,11 @@ bool any_pressed(const eng::InputState& in, const std::array<std::string_view, N
 void read_zoom(G& game) {
   if (!G::NUI || G::NUI->cur_group != "game_level") return;
   const eng::InputState& in = game.world().input();
-  int steps = static_cast<int>(in.scroll_delta().y);
+  // A touchpad scrolls in fractions of a notch a frame: each counts for its share.
+  float steps = in.scroll_delta().y;
   if (any_pressed(in, kZoomInKeys)) ++steps;
   if (any_pressed(in, kZoomOutKeys)) --steps;
-  for (; steps > 0; --steps) game.view_zoom *= kZoomStep;
-  for (; steps < 0; ++steps) game.view_zoom /= kZoomStep;
+  if (steps != 0) game.view_zoom *= std::pow(kZoomStep, steps);
   if (any_pressed(in, kRecentreKeys)) game.view_zoom = 1;
   game.view_zoom = std::clamp(game.view_zoom, kZoomMin, kZoomMax);
 }
