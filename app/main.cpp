@@ -3,9 +3,11 @@
 // renders a screenshot offscreen.
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/front/board.h"
@@ -60,6 +62,12 @@ int print_stats(const app::Options& options) {
   const std::string path = app::analytics_path(data_dir_of(options));
   std::string text;
   if (!eng::read_file(path, text)) {
+    // No file is no event yet; one that is there but cannot be read is a failure.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+      std::fprintf(stderr, "grimstep: cannot read the analytics file %s\n", path.c_str());
+      return 1;
+    }
     std::printf("no analytics events recorded: %s is not there\n", path.c_str());
     return 0;
   }

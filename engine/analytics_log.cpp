@@ -1,9 +1,5 @@
 #include "engine/analytics_log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -50,28 +46,6 @@ size_t size_of(const std::string& path) {
   return ec ? 0 : static_cast<size_t>(size);
 }
 
-bool write_all(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Appends the line; a last line cut short by an earlier kill is closed
-// first, so that the new one stands on a line of its own.
-bool append_line(const std::string& path, size_t size, const std::string& line) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  char last = '\n';
-  if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) != 1) last = '\n';
-  const bool ok = write_all(fd, last == '\n' ? line : "\n" + line);
-  return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 std::string analytics_line(const DateTime& when, const std::string& event,
@@ -87,9 +61,8 @@ AnalyticsLog::AnalyticsLog(std::string path, size_t cap_bytes)
 
 bool AnalyticsLog::record(const DateTime& when, const std::string& event, const Values& values) {
   const std::string line = analytics_line(when, event, values) + "\n";
-  const size_t size = size_of(path_);
-  if (size + line.size() > cap_) return trim_and_append(line);
-  return append_line(path_, size, line);
+  if (size_of(path_) + line.size() > cap_) return trim_and_append(line);
+  return append_line(path_, line);
 }
 
 bool AnalyticsLog::trim_and_append(const std::string& line) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <utility>
 
 #include "engine/platform.h"
@@ -14,7 +13,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 // Keeps the view off the horizon, where the ground would fold to a line.
 constexpr float kMaxTilt = 89;
 
@@ -44,12 +42,12 @@ float Camera::pixels_per_unit() const {
 }
 
 Vec3 Camera::view_direction() const {
-  const float a = std::clamp(tilt, -kMaxTilt, kMaxTilt) * kDegrees;
+  const float a = std::clamp(tilt, -kMaxTilt, kMaxTilt) * kRadiansPerDegree;
   return {0, -std::cos(a), std::sin(a)};
 }
 
 Vec3 Camera::screen_up() const {
-  const float a = std::clamp(tilt, -kMaxTilt, kMaxTilt) * kDegrees;
+  const float a = std::clamp(tilt, -kMaxTilt, kMaxTilt) * kRadiansPerDegree;
   return {0, std::sin(a), std::cos(a)};
 }
 

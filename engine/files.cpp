@@ -99,6 +99,16 @@ bool read_file(const std::string& path, std::string& out) {
   return true;
 }
 
+bool append_line(const std::string& path, const std::string& line) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
+  const bool ok = write_all(fd, last == '\n' ? line : "\n" + line);
+  return ::close(fd) == 0 && ok;
+}
+
 bool write_file_atomic(const std::string& path, const std::string& bytes) {
   std::string temp_path;
   int fd = create_temp_beside(path, temp_path);

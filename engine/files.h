@@ -25,6 +25,11 @@ bool read_file(const std::string& path, std::string& out);
 // flushes it to disk, renames it over the old one and flushes the folder.
 bool write_file_atomic(const std::string& path, const std::string& bytes);
 
+// Appends `line` to the file, which is made when missing. A last line left
+// without its line feed (an append cut short by a kill) is closed first, so
+// that the new one stands on a line of its own.
+bool append_line(const std::string& path, const std::string& line);
+
 // True for a regular file (or a link to one); false for folders and for
 // anything missing.
 bool file_exists(const std::string& path);

@@ -13,7 +13,6 @@ int hex_digit(char c) {
 
 }  // namespace
 
-// "#rrggbb" or "#rrggbbaa"; false for anything else.
 bool parse_hex_color(std::string_view s, Color& out) {
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
   float channels[4] = {1, 1, 1, 1};

@@ -3,10 +3,9 @@
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 Quat axis_angle(float ax, float ay, float az, float degrees) {
-  float h = degrees * kDegToRad * 0.5f;
+  float h = degrees * kRadiansPerDegree * 0.5f;
   float s = std::sin(h);
   return {std::cos(h), ax * s, ay * s, az * s};
 }

@@ -2,8 +2,11 @@
 // Small value types shared by the whole engine: vectors, colours, rotations.
 
 #include <cmath>
+#include <numbers>
 
 namespace eng {
+
+inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -11,8 +11,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kDegrees = std::numbers::pi_v<float> / 180;
-
 Vec3 cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -96,7 +94,7 @@ Vec3 ParticleEmitter::random_direction() {
   // Uniform over the cap of the unit sphere within `spread` of the axis:
   // the height along the axis is uniform, the turn around it too.
   const Vec3 axis = direction.length() > 1e-6f ? direction.normalized() : Vec3{0, 1, 0};
-  const float min_cos = std::cos(std::clamp(spread, 0.0f, 180.0f) * kDegrees);
+  const float min_cos = std::cos(std::clamp(spread, 0.0f, 180.0f) * kRadiansPerDegree);
   const float c = random_.range(min_cos, 1.0f);
   const float s = std::sqrt(std::max(0.0f, 1 - c * c));
   const float turn = random_.range(0.0f, 2 * std::numbers::pi_v<float>);

@@ -1,6 +1,7 @@
 #include "engine/text_markup.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/hex_color.h"
 
@@ -30,7 +31,8 @@ std::optional<Tag> tag_at(std::string_view rest) {
   } else if (inside.starts_with("size=")) {
     const std::string_view number = inside.substr(5);
     const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), t.size);
-    if (error != std::errc() || at != number.data() + number.size() || t.size <= 0) return std::nullopt;
+    if (error != std::errc() || at != number.data() + number.size() || !std::isfinite(t.size) ||
+        t.size <= 0) return std::nullopt;
     t.kind = Tag::Kind::OpenSize;
   } else if (inside.starts_with("color=")) {
     if (!parse_hex_color(inside.substr(6), t.colour)) return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // Every template a generated board may be drawn with, beside the hero, and
 // the board character that stands for it. The hider is left out: it needs
-// targets, which a generated board cannot name. Shared by the random-input
+// targets, which a generated board cannot name; so are teleports, which
+// need a partner. Shared by the random-input
 // driver's boards and the board fuzz target, so both reach the same objects.
 
 #include <string_view>
@@ -25,6 +26,16 @@ inline constexpr Template kAll[] = {
     {'m', "mops"},           {'u', "sucker"},
     {'p', "spider"},         {'r', "kraken"},
     {'k', "kraken_spider"},  {'e', "exploder"},
+    {'%', "wall_crack"},     {'x', "door_break"},
+    {'X', "door_block"},     {'o', "hole"},
+    {'O', "ground_block"},   {'n', "mine"},
+    {'f', "burning_place"},  {'K', "broken_place"},
+    {'y', "battery"},        {'Y', "battery_place"},
+    {'q', "gate"},           {'C', "charging_place"},
+    {'I', "iron_box"},       {'i', "infinity_box"},
+    {'t', "cactus"},         {'U', "dummy"},
+    {'>', "transporter"},    {'Z', "energy_block"},
+    {'w', "eye"},            {'A', "enedrop_hole"},
 };
 
 }  // namespace board_templates

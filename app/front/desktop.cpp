@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/desktop.h"
@@ -11,8 +13,11 @@ namespace front {
 
 std::string file_url(const std::string& path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  // A relative data folder (--data-dir d) would read as the host "d".
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(path, ec);
   std::string url = "file://";
-  for (const char c : path) {
+  for (const char c : ec ? path : whole.string()) {
     const auto byte = static_cast<unsigned char>(c);
     if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
       url += c;

@@ -8,8 +8,8 @@
 
 namespace front {
 
-// The file:// address of an absolute path, every byte outside the
-// unreserved set and "/" percent-encoded.
+// The file:// address of a path (a relative one taken from the working
+// folder), every byte outside the unreserved set and "/" percent-encoded.
 std::string file_url(const std::string& path);
 
 // Makes eng::open_folder and eng::copy_to_clipboard reach the desktop. The

@@ -10,7 +10,7 @@ namespace front {
 
 namespace {
 
-constexpr float kAxisFull = 32767.0f;
+constexpr float kAxisFull = SDL_JOYSTICK_AXIS_MAX;
 
 // SDL's stick y grows downwards; the game's up is positive.
 float stick_value(Sint16 raw, bool flip) {
@@ -74,7 +74,13 @@ bool PadFeed::feed(const SDL_Event& e, eng::InputState& input) {
 void PadFeed::open(int device_index, eng::InputState& input) {
   SDL_GameController* pad = SDL_GameControllerOpen(device_index);
   if (!pad) return;
-  open_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+  // SDL says a pad is added again when a mapping for it arrives; opening it
+  // again hands back the same pad with one more hold on it, let go here.
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (!open_.emplace(id, pad).second) {
+    SDL_GameControllerClose(pad);
+    return;
+  }
   // Said on the console, so that a player whose pad does nothing can tell
   // whether SDL knows it (SDL_GAMECONTROLLERCONFIG can teach it).
   std::printf("grimstep: game controller connected: %s\n", name_of(pad));

@@ -1,5 +1,6 @@
 #include "app/front/test_pad.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -7,6 +8,8 @@
 namespace front {
 
 namespace {
+
+constexpr float kAxisFull = SDL_JOYSTICK_AXIS_MAX;
 
 int device_index_of(SDL_Joystick* joystick) {
   const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
@@ -29,10 +32,18 @@ std::optional<std::vector<PadCommand>> parse_pad_script(const std::string& scrip
       std::fprintf(stderr, "grimstep: test pad: no frame in \"%s\"\n", part.c_str());
       return std::nullopt;
     }
-    words >> c.what >> c.name >> c.value;
-    const bool named = c.what == "press" || c.what == "release" || c.what == "axis";
-    const bool known = named || c.what == "attach" || c.what == "detach";
-    if (!known || (named && c.name.empty())) {
+    words >> c.what >> c.name;
+    const bool pressing = c.what == "press" || c.what == "release";
+    const bool moving = c.what == "axis";
+    const bool known = pressing || moving || c.what == "attach" || c.what == "detach";
+    // A name SDL does not know, or an axis without its value, would do
+    // nothing and let the test pass for the wrong reason.
+    const bool readable = (!pressing || SDL_GameControllerGetButtonFromString(c.name.c_str()) !=
+                                            SDL_CONTROLLER_BUTTON_INVALID) &&
+                          (!moving || (SDL_GameControllerGetAxisFromString(c.name.c_str()) !=
+                                           SDL_CONTROLLER_AXIS_INVALID &&
+                                       words >> c.value));
+    if (!known || !readable) {
       std::fprintf(stderr, "grimstep: test pad: cannot read \"%s\"\n", part.c_str());
       return std::nullopt;
     }
@@ -60,7 +71,7 @@ void TestPad::run(long frame) {
       SDL_JoystickSetVirtualButton(joystick_, b, c.what == "press" ? 1 : 0);
     } else if (c.what == "axis") {
       const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(c.name.c_str());
-      SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(c.value * 32767));
+      SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(std::clamp(c.value, -1.0f, 1.0f) * kAxisFull));
     }
   }
 }

@@ -43,7 +43,10 @@ struct Painter {
       const eng::Rect r = rt->screen_rect();
       SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-      if (outer_clipped) SDL_IntersectRect(&clip, &outer_clip, &clip);
+      // Outside the outer mask nothing shows. A missed intersection leaves a
+      // rectangle of negative size, which only the software renderer reads
+      // as empty: GL's scissor refuses it and keeps clipping to the last one.
+      if (outer_clipped && !SDL_IntersectRect(&clip, &outer_clip, &clip)) clip = {};
       SDL_RenderSetClipRect(renderer, &clip);
     }
     for (size_t i = 0; i < o.child_count(); ++i) draw_tree(*o.child(i));

@@ -45,8 +45,6 @@ constexpr float kZoomStep = 1.25f;
 constexpr float kZoomMin = 0.5f;
 constexpr float kZoomMax = 3;
 
-constexpr float kDegrees = 3.14159265f / 180;
-
 constexpr std::array<std::string_view, 3> kZoomInKeys{"=", "+", "keypad +"};
 constexpr std::array<std::string_view, 2> kZoomOutKeys{"-", "keypad -"};
 constexpr std::array<std::string_view, 2> kRecentreKeys{"c", "home"};
@@ -70,7 +68,7 @@ void read_pan(G& game, const eng::InputState& in, const eng::Camera& cam, eng::V
   if (in.key(eng::InputState::kPanKey) && !in.key_pressed(eng::InputState::kPanKey)) {
     const eng::Vec2 moved = at - last_pointer;
     const float ppu = cam.pixels_per_unit();
-    const float depth_scale = std::cos(cam.tilt * kDegrees);
+    const float depth_scale = std::cos(cam.tilt * eng::kRadiansPerDegree);
     game.view_pan.x -= moved.x / ppu;
     game.view_pan.z += moved.y / (ppu * depth_scale);
   }
@@ -87,11 +85,11 @@ void read_zoom(G& game, const eng::Camera& cam, eng::Vec2& last_pointer) {
   if (!G::NUI || G::NUI->cur_group != "game_level") return;
   const eng::InputState& in = game.world().input();
   read_pan(game, in, cam, last_pointer);
-  int steps = static_cast<int>(in.scroll_delta().y);
+  // A touchpad scrolls in fractions of a notch a frame: each counts for its share.
+  float steps = in.scroll_delta().y;
   if (any_pressed(in, kZoomInKeys)) ++steps;
   if (any_pressed(in, kZoomOutKeys)) --steps;
-  for (; steps > 0; --steps) game.view_zoom *= kZoomStep;
-  for (; steps < 0; ++steps) game.view_zoom /= kZoomStep;
+  if (steps != 0) game.view_zoom *= std::pow(kZoomStep, steps);
   if (any_pressed(in, kRecentreKeys)) {
     game.view_zoom = 1;
     game.view_pan = {};

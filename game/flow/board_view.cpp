@@ -12,10 +12,13 @@ namespace {
 constexpr float kStandHeight = 1.2f;
 // World units of floor kept around the board's edge.
 constexpr float kEdge = 0.35f;
-constexpr float kDegrees = 3.14159265f / 180;
 // The player's zoom stays between these cell sizes, in pixels.
 constexpr float kSmallestCell = 12;
 constexpr float kNearestCell = 240;
+// However tall the HUD's bands, the board keeps this share of the window's height.
+constexpr float kLeastFreeShare = 0.25f;
+// Past this the board would fold towards a line.
+constexpr float kSteepestTilt = 80;
 
 // The centre of a span [lo, hi] seen through a window of `view` units: the
 // span's middle when it fits, else `want` kept far enough inside.
@@ -27,10 +30,10 @@ float keep_inside(float lo, float hi, float view, float want) {
 }  // namespace
 
 board_view fit_board(const board_view_input& in) {
-  const float tilt = std::clamp(in.tilt_degrees, 0.0f, 80.0f) * kDegrees;
+  const float tilt = std::clamp(in.tilt_degrees, 0.0f, kSteepestTilt) * eng::kRadiansPerDegree;
   const float depth_scale = std::cos(tilt);  // screen units per unit of z
   const float lift = std::sin(tilt) * kStandHeight;
-  const float free_height = std::max(in.screen_height - in.hud_top - in.hud_bottom, in.screen_height * 0.25f);
+  const float free_height = std::max(in.screen_height - in.hud_top - in.hud_bottom, in.screen_height * kLeastFreeShare);
 
   // The board's extent: cells sit on integer positions, each one unit wide.
   const float left = -0.5f - kEdge;

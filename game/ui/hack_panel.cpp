@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/input.h"
@@ -44,7 +43,7 @@ constexpr int kWalls = 4;
 const std::string kTry = "\u2764";  // one heart per try left
 
 eng::Vec3 rotated(eng::Vec3 p, float degrees) {
-  const float a = degrees * std::numbers::pi_v<float> / 180;
+  const float a = degrees * eng::kRadiansPerDegree;
   const float c = std::cos(a), s = std::sin(a);
   return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
@@ -321,7 +320,6 @@ void hack_panel::apply_result() {
     return;
   }
   c->life -= 1;
-  reset();
   old_game();
   prepare();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/desktop.h"
 #include "engine/files.h"
@@ -92,6 +93,15 @@ void selfie_cam::switch_hero_position() {
 void selfie_cam::shot() {
   eng::Object* frame = photo_frame.get();
   if (!frame) return;
+  // The size comes from content: one no memory could hold, or no int,
+  // would end the game instead of the shot. (A side of 0 or less leaves
+  // the picture empty, which draws the frame at its size on screen.)
+  const auto drawable = [](float side) { return std::fabs(side) <= kLargestPhotoSide; };
+  if (!drawable(RTphoto.x) || !drawable(RTphoto.y)) {
+    world().log().line("selfie: the photo size " + std::to_string(RTphoto.x) + " x " +
+                       std::to_string(RTphoto.y) + " is no size a photo can have");
+    return;
+  }
   eng::Picture picture = eng::Picture::filled(static_cast<int>(std::lround(RTphoto.x)),
                                               static_cast<int>(std::lround(RTphoto.y)));
   set_shown(ft_lable, true);

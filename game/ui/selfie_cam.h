@@ -31,6 +31,8 @@ class selfie_cam : public eng::Behaviour<selfie_cam, screen_component<selfie_cam
  public:
   // The material whose picture the result screen shows.
   static constexpr const char* kResultMaterial = "selfie_photo";
+  // The longest side a photo may have, in pixels: far beyond any screen.
+  static constexpr float kLargestPhotoSide = 8192;
 
   eng::Vec2 RTphoto{480, 360};           // the photo's size in pixels
   eng::Ref<eng::Object> photo_frame;     // the rectangle a shot draws

@@ -68,7 +68,7 @@ void selfie_frame::on_update() {
   if (!in.controllers().empty()) {
     v = v + eng::Vec3{in.axis("move_horizontal"), in.axis("move_vertical"), 0} * kStickTilt;
     selfie_cam* cam = selfie_cam::instance();
-    if (cam && in.action_pressed("cancel")) {
+    if (cam && in.action_pressed("UICancel")) {
       if (G::GAME) G::GAME->play_sound("throwing", true, true);
       cam->switch_hero_position();
     }

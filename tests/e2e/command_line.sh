@@ -3,7 +3,7 @@
 # exits 0 (tests/game/options_test.cpp checks that it lists every one),
 # --version prints the version and exits 0, an unknown option fails with 2
 # and says which, and --stats prints the summary of the player's analytics
-# file.
+# file (and fails when the file is there but cannot be read).
 set -uo pipefail
 
 GAME="$1"
@@ -44,4 +44,7 @@ languages chosen: es
 hacks: 0 won, 1 lost"
 [ "$stats" = "$expected" ] || fail "--stats printed:
 $stats"
+# A file that is there but cannot be read (here a folder in its place) fails.
+rm "$data/analytics.jsonl" && mkdir "$data/analytics.jsonl"
+"$GAME" --stats --data-dir "$data" >/dev/null 2>&1 && fail "--stats on an unreadable file exited with 0"
 echo "help, version, a wrong option and the analytics summary behave"

@@ -136,14 +136,9 @@ TEST(AnalyticsLog, AKillAtAnyMomentLosesNoOlderLine) {
   });
   ASSERT_TRUE(writer.started());
   constexpr int kKillAfter = 400;
-  int last = -1;
-  while (last < kKillAfter) {
-    auto report = writer.next_report();
-    ASSERT_TRUE(report) << "the writer stopped early";
-    last = *report;
-  }
-  writer.kill_now();
-  while (auto report = writer.next_report()) last = *report;
+  const std::optional<int> killed_after = writer.kill_once_past(kKillAfter);
+  ASSERT_TRUE(killed_after) << "the writer stopped early";
+  const int last = *killed_after;
 
   const std::vector<int> kept = numbers_in(path);
   ASSERT_FALSE(kept.empty());

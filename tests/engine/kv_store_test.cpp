@@ -360,14 +360,9 @@ TEST(KvStoreCrash, EveryReturnedSetSurvivesAKill) {
     }
   });
   ASSERT_TRUE(writer.started());
-  int last = -1;
-  while (last < kKillAfter) {
-    auto report = writer.next_report();
-    ASSERT_TRUE(report) << "the writer stopped early";
-    last = *report;
-  }
-  writer.kill_now();
-  while (auto report = writer.next_report()) last = *report;  // sent before it died
+  const std::optional<int> killed_after = writer.kill_once_past(kKillAfter);
+  ASSERT_TRUE(killed_after) << "the writer stopped early";
+  const int last = *killed_after;
 
   auto store = open_or_fail(path);
   ASSERT_TRUE(store);

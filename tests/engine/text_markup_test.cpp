@@ -30,6 +30,10 @@ TEST(TextMarkup, TagsBecomeRunsAndStayOutOfTheText) {
       {"<size=12>left open", {{{"left open", 12, {}}}}, "left open"},
       {"1 < 2 <b>x</b> </size>", {{{"1 < 2 <b>x</b> </size>", kBase, {}}}}, "1 < 2 <b>x</b> </size>"},
       {"<color=red>x</color>", {{{"<color=red>x</color>", kBase, {}}}}, "<color=red>x</color>"},
+      // A size no font has stays text, so a drawer never sizes letters by it.
+      {"<size=nan>x", {{{"<size=nan>x", kBase, {}}}}, "<size=nan>x"},
+      {"<size=inf>x", {{{"<size=inf>x", kBase, {}}}}, "<size=inf>x"},
+      {"<size=0>x", {{{"<size=0>x", kBase, {}}}}, "<size=0>x"},
       {"a\n\nb", {{{"a", kBase, {}}}, {}, {{"b", kBase, {}}}}, "a\n\nb"},
   };
   for (const Case& c : cases) {
@@ -43,6 +47,7 @@ TEST(TextMarkup, OnlyOurTagsCountAsMarkup) {
   EXPECT_TRUE(has_markup("x <color=#00ff00aa>y"));
   EXPECT_FALSE(has_markup("1 < 2 > 0"));
   EXPECT_FALSE(has_markup("<b>bold</b>"));
+  EXPECT_FALSE(has_markup("<size=nan>x"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 TEST(FileUrl, EncodesEverythingButPlainPathCharacters) {
@@ -18,6 +20,10 @@ TEST(FileUrl, EncodesEverythingButPlainPathCharacters) {
       {"/home/j\xC3\xBCrgen", "file:///home/j%C3%BCrgen"},
   };
   for (const auto& c : cases) EXPECT_EQ(front::file_url(c.path), c.url) << c.path;
+}
+
+TEST(FileUrl, TakesARelativePathFromTheWorkingFolder) {
+  EXPECT_EQ(front::file_url("d/photos"), front::file_url(std::filesystem::current_path().string() + "/d/photos"));
 }
 
 }  // namespace

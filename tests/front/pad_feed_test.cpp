@@ -87,7 +87,9 @@ TEST(PadScript, ReadsFramesCommandsAndValues) {
   EXPECT_EQ((*good)[1].what, "press");
   EXPECT_EQ((*good)[1].name, "dpdown");
   EXPECT_FLOAT_EQ((*good)[3].value, -0.5f);
-  for (const char* bad : {"attach", "10 jump", "10 press", "x attach"}) EXPECT_FALSE(parse_pad_script(bad)) << bad;
+  for (const char* bad : {"attach", "10 jump", "10 press", "x attach", "10 press jump", "10 axis leftx",
+                          "10 axis sideways 0.5"})
+    EXPECT_FALSE(parse_pad_script(bad)) << bad;
   EXPECT_TRUE(parse_pad_script("")->empty());
 }
 
@@ -116,6 +118,34 @@ TEST(TestPadThroughSdl, IsSeenWhenPluggedInPressedAndPulledOut) {
     EXPECT_TRUE(input.controllers().empty());
   }
   unsetenv("GRIMSTEP_TEST_PAD");
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// SDL adds a pad again when a mapping for it arrives: the second open is let
+// go at once, so pulling the pad out closes it for good.
+TEST(PadFeeding, APadAddedTwiceIsHeldOnce) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+  {
+    PadFeed feed;
+    eng::InputState input;
+    SDL_Event added{};
+    added.type = added.cdevice.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = index;
+    feed.feed(added, input);
+    feed.feed(added, input);
+    EXPECT_EQ(input.controllers().size(), 1u);
+    SDL_Event removed{};
+    removed.type = removed.cdevice.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = id;
+    feed.feed(removed, input);
+    EXPECT_TRUE(input.controllers().empty());
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr);
+  }
+  SDL_JoystickDetachVirtual(index);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 

@@ -173,6 +173,23 @@ TEST_F(UiDrawing, SizeAndColourMarkupIsDrawnNotPrinted) {
   EXPECT_GT(white, 20);
 }
 
+// A marked text's runs are sized by the UI's scale, so one drawn at a
+// different scale but the same pixel size is drawn anew, not taken from
+// the last frame's texts.
+TEST_F(UiDrawing, AMarkedTextFollowsTheUiScaleAtOnePixelSize) {
+  if (!std::filesystem::exists(kDefaultFontPath)) GTEST_SKIP() << "no DejaVu font installed";
+  eng::Text* text = label("label", "<size=10>∞</size>", 40);
+  text->wrap = false;  // else the wider box alone would tell the two apart
+  Offscreen target(kWidth, kHeight, assets.root().string());
+  target.draw(world);
+  const auto small_runs = lit_box(target.picture());
+  text->font_size = 20;
+  world.screen().ui_scale = 2;  // the same 40 pixels, its run now 20 of them
+  target.draw(world);
+  const auto large_runs = lit_box(target.picture());
+  EXPECT_GT(large_runs.second, small_runs.second);
+}
+
 TEST_F(UiDrawing, AMaskKeepsTheChildrenInsideItsRectangle) {
   eng::Image* window = image("window", {0, 0, 0, 0}, {40, 40});
   window->object()->add_component<eng::RectMask>();
@@ -182,6 +199,19 @@ TEST_F(UiDrawing, AMaskKeepsTheChildrenInsideItsRectangle) {
   EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{15, 15}), {0, 255, 0, 255}));
   EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{25, 0}), rgba(kBackground)));
   EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{40, 0}), {0, 0, 255, 255}));
+}
+
+// A mask inside a mask it lies wholly outside of shows nothing, rather
+// than its children unclipped.
+TEST_F(UiDrawing, AMaskOutsideItsOuterMaskShowsNothing) {
+  eng::Image* outer = image("outer", {0, 0, 0, 0}, {20, 20});
+  outer->object()->add_component<eng::RectMask>();
+  eng::Image* inner = image("inner", {0, 0, 0, 0}, {20, 20}, {60, 0}, outer->object());
+  inner->object()->add_component<eng::RectMask>();
+  image("view", {0, 1, 0, 1}, {200, 200}, {-60, 0}, inner->object());
+  const eng::Picture p = draw();
+  EXPECT_TRUE(near(pixel(p, kCentre), rgba(kBackground)));
+  EXPECT_TRUE(near(pixel(p, kCentre + eng::Vec2{60, 0}), rgba(kBackground)));
 }
 
 TEST_F(UiDrawing, ANegativeXScaleMirrorsTheImage) {

@@ -151,5 +151,24 @@ TEST_F(FittedLevel, TheWheelZoomsTheBoardARightDragPansItAndTheRecentreKeyFitsIt
   EXPECT_FLOAT_EQ(G::Cam->view_height, fitted);
 }
 
+// A touchpad's scroll comes in fractions of a notch, frame after frame.
+TEST_F(FittedLevel, ATouchpadsSmallScrollsZoomToo) {
+  load("lvl_8", 1280, 720);
+  const float fitted = G::Cam->view_height;
+  for (int i = 0; i < 10; ++i) {
+    world.input().scroll_event({0, 0.2f});
+    step();
+  }
+  const float two_notches = G::Cam->view_height;
+  EXPECT_LT(two_notches, fitted);
+  world.input().key_event("c", true);
+  step();
+  world.input().key_event("c", false);
+  step();
+  world.input().scroll_event({0, 2});
+  step();
+  EXPECT_NEAR(G::Cam->view_height, two_notches, 1e-3f);
+}
+
 }  // namespace
 }  // namespace grimstep

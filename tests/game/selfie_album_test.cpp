@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,26 @@ TEST_F(SelfieAlbum, TheMirrorTurnsTheHeroAndABackgroundMayStartTurned) {
   EXPECT_EQ(cam->hero_selfie->local_scale().x, -1);  // the rooftops turn him
 }
 
+// With a pad in hand, its cancel button (B) turns the hero and its confirm
+// button (A) takes the photo.
+TEST_F(SelfieAlbum, ThePadsCancelTurnsTheHeroAndItsConfirmTakesThePhoto) {
+  ASSERT_TRUE(spot && cam);
+  spot->open_selfie_place();
+  step(2);
+  ASSERT_EQ(screen(), "selfie_place");
+  world.input().set_controllers({"pad"});
+  const auto press = [&](const char* action) {
+    world.input().set_action(action, true);
+    step();
+    world.input().set_action(action, false);
+    step();
+  };
+  press("UICancel");
+  EXPECT_EQ(cam->hero_selfie->local_scale().x, -1);
+  press("confirm");
+  EXPECT_TRUE(eng::file_exists(harbour_file()));
+}
+
 TEST_F(SelfieAlbum, ASecondShotOfASpotReplacesItsPhotoAndCountsOnce) {
   ASSERT_TRUE(spot && cam);
   spot->open_selfie_place();
@@ -163,6 +184,21 @@ TEST_F(SelfieAlbum, ASecondShotOfASpotReplacesItsPhotoAndCountsOnce) {
   EXPECT_EQ(photo.width, 480);
   EXPECT_EQ(photo.height, 360);
   EXPECT_FALSE(cam->ft_lable->active_self());  // the watermark shows in photos only
+}
+
+// A photo size no picture can hold takes no photo, and the game goes on.
+TEST_F(SelfieAlbum, APhotoSizeNoPictureCanHoldTakesNoPhoto) {
+  ASSERT_TRUE(spot && cam);
+  spot->open_selfie_place();
+  step(2);
+  for (const eng::Vec2 size : {eng::Vec2{1e30f, 360}, eng::Vec2{-1e30f, 360}, eng::Vec2{480, NAN}, eng::Vec2{480, 9000}}) {
+    cam->RTphoto = size;
+    cam->shot();
+    EXPECT_FALSE(eng::file_exists(harbour_file())) << size.x << " x " << size.y;
+  }
+  cam->RTphoto = {480, 360};
+  cam->shot();
+  EXPECT_TRUE(eng::file_exists(harbour_file()));
 }
 
 TEST_F(SelfieAlbum, SharingOpensThePhotosFolderAndCopiesThePathOnceThePhotoIsTaken) {

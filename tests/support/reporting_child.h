@@ -62,6 +62,21 @@ class ReportingChild {
     return message;
   }
 
+  // Reads reports until one reaches `at_least`, kills the child there and
+  // then, and returns the last number it reported before it died; nullopt
+  // when it ended before reaching it.
+  std::optional<int> kill_once_past(int at_least) {
+    int last = -1;
+    while (last < at_least) {
+      const std::optional<int> report = next_report();
+      if (!report) return std::nullopt;
+      last = *report;
+    }
+    kill_now();
+    while (const std::optional<int> report = next_report()) last = *report;
+    return last;
+  }
+
   void kill_now() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);

@@ -10,6 +10,10 @@ const Colour kRim = hex(0xE8EEF4);
 const Colour kGlass = hex(0x1A2430, 0.55f);
 const Colour kSteel = hex(0x5C6B7A);
 const Colour kArrow = hex(0xF2C14E);
+// The d-pad's arms, as shares of the tile's side: half their width and their
+// reach from the middle. The lit arm is drawn over the cross, so both share them.
+constexpr float kArmHalfWidth = 0.17f;
+constexpr float kArmReach = 0.46f;
 
 // An arrow head pointing up, centred on (cx, cy).
 void arrow_up(Canvas& c, float cx, float cy, float size, Colour col) {
@@ -38,11 +42,11 @@ void stick_knob(Canvas& c) {
   c.outline();
 }
 
-// The cross of the d-pad; `arm` >= 0 paints only that arm (0 up) as lit.
+// The cross of the d-pad, an arrow head on each arm.
 void dpad_cross(Canvas& c) {
   const float m = c.width() * 0.5f;
-  const float half = c.width() * 0.17f;
-  const float end = c.width() * 0.46f;
+  const float half = c.width() * kArmHalfWidth;
+  const float end = c.width() * kArmReach;
   c.ellipse(m, m, end + 6, end + 6, kGlass, Shade::flat);
   c.rounded_rect(m - half, m - end, m + half, m + end, 8, kSteel, Shade::round);
   c.rounded_rect(m - end, m - half, m + end, m + half, 8, kSteel, Shade::round);
@@ -58,8 +62,8 @@ void dpad_cross(Canvas& c) {
 // The up arm lit; the d-pad turns it to the pressed direction.
 void dpad_light(Canvas& c) {
   const float m = c.width() * 0.5f;
-  const float half = c.width() * 0.17f;
-  const float end = c.width() * 0.46f;
+  const float half = c.width() * kArmHalfWidth;
+  const float end = c.width() * kArmReach;
   c.rounded_rect(m - half, m - end, m + half, m - half * 0.8f, 8, with_alpha(kArrow, 0.85f), Shade::flat);
   arrow_up(c, m, m - end * 0.72f, half * 0.55f, hex(0xFFFFFF));
 }
