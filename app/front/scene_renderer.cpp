@@ -17,6 +17,8 @@ namespace front {
 namespace {
 
 constexpr eng::Color kWhite{1, 1, 1, 1};
+// A copy neither tinted nor faded.
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
 // The colour a material paints with: both colour slots, alpha included.
 eng::Color material_colour(const eng::Material* m) {
@@ -57,6 +59,10 @@ SDL_FRect placement(const eng::Renderer& r, const eng::Camera& camera) {
   return {c.x - half_w * ppu, c.y - half_d * ppu, 2 * half_w * ppu, 2 * half_d * ppu};
 }
 
+SDL_FRect to_frect(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
 // Whole pixels with the edges rounded, so that neighbours meet without gaps.
 SDL_Rect rounded(const SDL_FRect& r) {
   const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
@@ -69,24 +75,53 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& asset_di
     : renderer_(renderer), textures_(renderer, asset_dir), text_(renderer) {}
 
 void SceneRenderer::draw(eng::World& world) {
-  if (const eng::Camera* camera = eng::Camera::main(world)) {
-    draw_view(world, *camera);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  draw_ui(world, renderer_, textures_, text_);
-  text_.end_frame();
-  textures_.end_frame();
+  record(world);
+  show_frame();
+  end_frame();
+}
+
+bool SceneRenderer::draw_if_changed(eng::World& world) {
+  record(world);
+  const bool changed = !shown_valid_ || !frame_.same_picture(shown_);
+  if (changed) show_frame();
+  end_frame();
+  return changed;
 }
 
 void SceneRenderer::draw_view(eng::World& world, const eng::Camera& camera) {
-  set_draw_colour(renderer_, camera.background);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderClear(renderer_);
-  if (auto area = find_board(world)) draw_board(renderer_, camera, world.materials(), *area);
+  frame_.begin(world.screen().width, world.screen().height);
+  record_view(world, camera);
+  frame_.play(renderer_);
+  // The target no longer shows the last whole frame.
+  shown_valid_ = false;
+  end_frame();
+}
+
+void SceneRenderer::record(eng::World& world) {
+  frame_.begin(world.screen().width, world.screen().height);
+  if (const eng::Camera* camera = eng::Camera::main(world))
+    record_view(world, *camera);
+  else
+    frame_.clear({0, 0, 0, 255});
+  draw_ui(world, frame_, textures_, text_);
+}
+
+void SceneRenderer::record_view(eng::World& world, const eng::Camera& camera) {
+  frame_.clear(to_sdl(camera.background));
+  if (auto area = find_board(world)) draw_board(frame_, camera, world.materials(), *area);
   collect(world, camera);
   for (const Item& item : items_) draw_item(item, camera);
+}
+
+void SceneRenderer::show_frame() {
+  frame_.play(renderer_);
+  std::swap(frame_, shown_);
+  shown_valid_ = true;
+}
+
+void SceneRenderer::end_frame() {
+  text_.end_frame();
+  textures_.end_frame();
 }
 
 void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
@@ -114,11 +149,10 @@ void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
 // round enough for a spark, and plain fills are the software renderer's
 // cheapest blended drawing.
 void SceneRenderer::draw_particle(const SDL_Rect& r, eng::Color colour) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  set_draw_colour(renderer_, colour);
+  const SDL_Color c = to_sdl(colour);
   const int cut = r.w / 4;
   if (cut == 0) {
-    SDL_RenderFillRect(renderer_, &r);
+    frame_.fill(to_frect(r), c, SDL_BLENDMODE_BLEND);
     return;
   }
   const SDL_Rect parts[] = {
@@ -126,7 +160,7 @@ void SceneRenderer::draw_particle(const SDL_Rect& r, eng::Color colour) {
       {r.x + cut, r.y, r.w - 2 * cut, r.h},
       {r.x + r.w - cut, r.y + cut, cut, r.h - 2 * cut},
   };
-  SDL_RenderFillRects(renderer_, parts, 3);
+  for (const SDL_Rect& part : parts) frame_.fill(to_frect(part), c, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
@@ -139,9 +173,7 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
       if (colour.a <= 0 || !on_screen(dst, screen)) return;
       const std::string& name = sheet_name(r);
       if (name.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        set_draw_colour(renderer_, colour);
-        SDL_RenderFillRectF(renderer_, &dst);
+        frame_.fill(dst, to_sdl(colour), SDL_BLENDMODE_BLEND);
         return;
       }
       const SheetTexture& sheet = textures_.sheet(name);
@@ -150,13 +182,11 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
       if (textures_.fits_tiles()) {
         const SDL_Rect whole = rounded(dst);
         if (SDL_Texture* fitted = textures_.fitted_tile(name, mirrored, src, whole.w, whole.h, to_sdl(colour))) {
-          SDL_RenderCopy(renderer_, fitted, nullptr, &whole);
+          frame_.copy(fitted, nullptr, to_frect(whole), kOpaqueWhite);
           return;
         }
       }
-      SDL_Texture* texture = mirrored ? sheet.mirrored : sheet.picture;
-      set_texture_colour(texture, colour);
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      frame_.copy(mirrored ? sheet.mirrored : sheet.picture, &src, dst, to_sdl(colour));
       return;
     }
     case Item::Kind::Particle: {
@@ -178,8 +208,7 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
       const eng::Vec2 c = camera.world_to_screen(t.object()->position());
       const SDL_FRect dst{c.x - text->width * 0.5f, c.y - text->height * 0.5f, static_cast<float>(text->width),
                           static_cast<float>(text->height)};
-      set_texture_colour(text->texture, t.colour);
-      SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+      frame_.copy(text->texture, nullptr, dst, to_sdl(t.colour));
       return;
     }
   }

@@ -3,6 +3,9 @@
 // renderer, particle and world text from the farthest to the nearest (by
 // Camera::depth), then the UI in its draw order. The window and the
 // offscreen screenshots both draw through this class, so they agree.
+//
+// A frame is recorded into a draw list first; the window draws it only when
+// its picture differs from the last one it showed.
 
 #include <SDL.h>
 
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "app/front/board.h"
+#include "app/front/draw_list.h"
 #include "app/front/text_renderer.h"
 #include "app/front/textures.h"
 
@@ -27,6 +31,11 @@ class SceneRenderer {
   // Draws a whole frame into the renderer's target, whose size
   // world.screen() must hold: what the main camera sees, then the UI.
   void draw(eng::World& world);
+  // The same, only when the frame's picture differs from the last one this
+  // renderer drew, or after forget_shown_picture; returns whether it drew.
+  bool draw_if_changed(eng::World& world);
+  // The target lost the last picture drawn (a window uncovered or resized).
+  void forget_shown_picture() { shown_valid_ = false; }
   // Only what `camera` sees, without the UI (pictures taken in the game).
   void draw_view(eng::World& world, const eng::Camera& camera);
 
@@ -41,14 +50,24 @@ class SceneRenderer {
     size_t order = 0;  // keeps equal depths in creation order
   };
 
+  // Records the whole frame into frame_.
+  void record(eng::World& world);
+  void record_view(eng::World& world, const eng::Camera& camera);
   void collect(eng::World& world, const eng::Camera& camera);
   void draw_item(const Item& item, const eng::Camera& camera);
   void draw_particle(const SDL_Rect& where, eng::Color colour);
+  // Plays frame_ and keeps it as the picture shown.
+  void show_frame();
+  void end_frame();
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextRenderer text_;
-  std::vector<Item> items_;  // kept between frames to spare allocations
+  // Both kept between frames to spare allocations.
+  std::vector<Item> items_;
+  DrawList frame_;   // the frame being recorded
+  DrawList shown_;   // the last frame drawn
+  bool shown_valid_ = false;
 };
 
 }  // namespace front

@@ -33,6 +33,7 @@ class WindowLoop {
     if (!open()) return 1;
     install_camera_render_hook();
     SceneRenderer scene(renderer_.get(), options_.asset_dir);
+    scene_ = &scene;
     AudioOut audio(options_.asset_dir);
     audio_ = &audio;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -44,12 +45,12 @@ class WindowLoop {
       last = now;
       world_.step(dt);
       audio.update(world_);
-      scene.draw(world_);
-      SDL_RenderPresent(renderer_.get());
+      if (scene.draw_if_changed(world_)) SDL_RenderPresent(renderer_.get());
       wait_for_next_frame(now);
     }
     eng::Camera::set_render_hook({});
     audio_ = nullptr;
+    scene_ = nullptr;
     return 0;
   }
 
@@ -116,6 +117,10 @@ class WindowLoop {
   }
 
   void handle_window_event(const SDL_WindowEvent& w) {
+    // The window's pixels may be gone; the next frame draws them anew.
+    if (scene_ && (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                   w.event == SDL_WINDOWEVENT_SHOWN || w.event == SDL_WINDOWEVENT_RESTORED))
+      scene_->forget_shown_picture();
     if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       world_.input().release_all();
       input_.clear();
@@ -157,6 +162,7 @@ class WindowLoop {
   RendererPtr renderer_;
   InputFeed input_;
   AudioOut* audio_ = nullptr;
+  SceneRenderer* scene_ = nullptr;
 };
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// One frame's drawing as a list of plain commands, recorded before any of it
+// reaches the renderer. Drawing and presenting a window's pixels is nearly
+// all of a frame's cost, so a window compares the frame just recorded with
+// the last one it showed and leaves an unchanged picture alone.
+//
+// Textures are compared by address: every texture a command names was drawn
+// in the frame the list was recorded and lives until the caches' end of the
+// following frame, so no new texture can take its address in between.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace front {
+
+class DrawList {
+ public:
+  // Forgets the last frame's commands (keeping their memory) and starts one
+  // of `width` x `height` pixels.
+  void begin(int width, int height);
+
+  // The whole target in one colour, unblended.
+  void clear(SDL_Color colour);
+  void fill(const SDL_FRect& where, SDL_Color colour, SDL_BlendMode blend);
+  // A one-pixel frame along the inside of `where`, blended.
+  void outline(const SDL_FRect& where, SDL_Color colour);
+  // `source` of the texture (the whole of it without one), tinted by `colour`.
+  void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& where, SDL_Color colour);
+  // Triangles of three vertices each, textured or (without a texture) in
+  // their colours; a texture is tinted by `colour` as a copy is.
+  void triangles(SDL_Texture* texture, SDL_Color colour, std::span<const SDL_Vertex> vertices);
+
+  // Draws the commands in their order.
+  void play(SDL_Renderer* renderer) const;
+  // Whether both lists draw the same picture: the same size and commands.
+  bool same_picture(const DrawList& other) const;
+  size_t size() const { return commands_.size(); }
+
+ private:
+  enum class Op : uint8_t { Clear, Fill, Outline, Copy, Triangles };
+  struct Command {
+    Op op = Op::Clear;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Color colour{};
+    SDL_Texture* texture = nullptr;
+    bool whole_texture = true;
+    SDL_Rect source{};
+    SDL_FRect where{};
+    uint32_t first_vertex = 0;
+    uint32_t vertex_count = 0;
+  };
+  static bool same(const Command& a, const Command& b);
+  static bool same(const SDL_Vertex& a, const SDL_Vertex& b);
+  void play(SDL_Renderer* renderer, const Command& c) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Command> commands_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace front
