@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/front/audio_out.h"
+#include "app/front/frame_pacer.h"
 #include "app/front/input_feed.h"
 #include "app/front/scene_renderer.h"
 #include "app/front/screenshot.h"
@@ -20,10 +23,8 @@ namespace front {
 
 namespace {
 
-constexpr int kMaxFrameRate = 60;
-// A longer stall (a dragged window, a debugger) counts as this much time,
-// so the game does not jump ahead.
-constexpr float kLongestFrame = 0.25f;
+// The pace when the game asks for none.
+constexpr int kDefaultFrameRate = 60;
 
 class WindowLoop {
  public:
@@ -37,16 +38,17 @@ class WindowLoop {
     AudioOut audio(options_.asset_dir);
     audio_ = &audio;
     Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer(seconds(last));
     for (long frame = 0; options_.max_frames <= 0 || frame < options_.max_frames; ++frame) {
       if (!handle_events() || world_.app().quit_requested) break;
       measure_screen();
       const Uint64 now = SDL_GetPerformanceCounter();
-      const float dt = std::min(seconds(now - last), kLongestFrame);
+      const float dt = std::min(static_cast<float>(seconds(now - last)), world_.screen().max_frame_step);
       last = now;
       world_.step(dt);
       audio.update(world_);
-      if (scene.draw_if_changed(world_)) SDL_RenderPresent(renderer_.get());
-      wait_for_next_frame(now);
+      if (draw(scene)) SDL_RenderPresent(renderer_.get());
+      sleep(pacer.wait_after_frame(seconds(SDL_GetPerformanceCounter()), frame_rate()));
     }
     eng::Camera::set_render_hook({});
     audio_ = nullptr;
@@ -76,7 +78,7 @@ class WindowLoop {
       return false;
     }
     set_window_icon(window_.get(), options_.asset_dir);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync_flag()));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
       std::fprintf(stderr, "grimstep: no renderer: %s\n", SDL_GetError());
@@ -143,16 +145,42 @@ class WindowLoop {
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
-  static float seconds(Uint64 ticks) {
-    return static_cast<float>(static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  // Draws the frame when its picture changed, every frame when tuning;
+  // true when it drew.
+  bool draw(SceneRenderer& scene) {
+    if (!tuning()) return scene.draw_if_changed(world_);
+    scene.draw(world_);
+    return true;
   }
 
-  // Sleeps away what is left of this frame's share of a second.
-  void wait_for_next_frame(Uint64 frame_start) const {
-    const int wanted = world_.screen().target_frame_rate;  // 0 or less: as fast as allowed
-    const int rate = wanted > 0 ? std::min(wanted, kMaxFrameRate) : kMaxFrameRate;
-    const float left = 1.0f / static_cast<float>(rate) - seconds(SDL_GetPerformanceCounter() - frame_start);
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+  int frame_rate() const {
+    const int wanted = world_.screen().target_frame_rate;
+    return wanted > 0 ? wanted : kDefaultFrameRate;
+  }
+
+  // A pace above the usual one is a tuning run with the frame-rate
+  // counter: then every frame is drawn, so the counter tells what drawing
+  // costs.
+  bool tuning() const { return frame_rate() > kDefaultFrameRate; }
+
+  // The display's refresh keeps the pace when it is at least as fast as
+  // the game's (a faster one only holds each frame to a refresh, against
+  // tearing). A display of unknown rate, or a slower one, is left to the
+  // pacer's sleep.
+  Uint32 vsync_flag() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 && mode.refresh_rate + 1 >= frame_rate() ? SDL_RENDERER_PRESENTVSYNC : 0;
+  }
+
+  static double seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  // Sleeps without spinning; the pacer's deadlines absorb the oversleep.
+  static void sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
 
   eng::World& world_;
