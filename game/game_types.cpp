@@ -4,6 +4,7 @@
 #include "game/actors/actors_types.h"
 #include "game/content/content_types.h"
 #include "game/core/core_types.h"
+#include "game/features/features_types.h"
 #include "game/fx/fx_types.h"
 #include "game/input/input_types.h"
 #include "game/objects/objects_types.h"
@@ -22,6 +23,7 @@ void register_game_types(eng::TypeRegistry& registry) {
   register_progress_types(registry);
   register_ui_types(registry);
   register_content_types(registry);
+  register_features_types(registry);
 }
 
 }  // namespace grimstep

@@ -1,0 +1,10 @@
+#include "game/features/features_types.h"
+
+#include "engine/reflect.h"
+#include "game/features/set_fps.h"
+
+namespace grimstep {
+
+void register_features_types(eng::TypeRegistry& registry) { registry.add<set_fps>("set_fps"); }
+
+}  // namespace grimstep

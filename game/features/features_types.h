@@ -1,0 +1,13 @@
+#pragma once
+// Registers the side features' component types under their content names.
+
+namespace eng {
+class TypeRegistry;
+}
+
+namespace grimstep {
+
+// set_fps.
+void register_features_types(eng::TypeRegistry& registry);
+
+}  // namespace grimstep
