@@ -94,11 +94,11 @@ const SheetTexture& TextureCache::sheet(const std::string& name) { return entry(
 SDL_Texture* TextureCache::fitted_tile(const std::string& name, bool mirrored, SDL_Rect src, int width,
                                        int height, SDL_Color colour) {
   if (width <= 0 || height <= 0 || width > kLargestFittedSide || height > kLargestFittedSide) return nullptr;
-  const std::string key = name + (mirrored ? "|m|" : "|n|") + std::to_string(src.x) + ',' +
-                          std::to_string(src.y) + ',' + std::to_string(src.w) + ',' + std::to_string(src.h) +
-                          '|' + std::to_string(width) + 'x' + std::to_string(height) + '|' +
-                          std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' +
-                          std::to_string(colour.b) + ',' + std::to_string(colour.a);
+  // Built in a kept buffer: a tile already fitted costs no allocation.
+  std::string& key = key_;
+  key.assign(name).append(mirrored ? "|m|" : "|n|");
+  for (int v : {src.x, src.y, src.w, src.h, width, height, int{colour.r}, int{colour.g}, int{colour.b}, int{colour.a}})
+    key.append(std::to_string(v)).append(1, ',');
   if (auto it = fitted_.find(key); it != fitted_.end()) {
     it->second.used = true;
     return it->second.texture.get();

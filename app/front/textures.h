@@ -76,6 +76,7 @@ class TextureCache {
   bool fits_tiles_ = false;
   std::unordered_map<std::string, Entry> sheets_;
   std::unordered_map<std::string, Fitted> fitted_;
+  std::string key_;  // the key of the tile being asked for
 };
 
 // The pixels of `sheet` that a main-texture offset and scale select. They
