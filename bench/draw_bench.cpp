@@ -77,7 +77,7 @@ void BM_UnchangedFrame(benchmark::State& state) {
   front::SceneRenderer scene(renderer.get(), front::default_asset_dir());
   scene.draw(world);
   for (auto _ : state)
-    if (scene.draw_if_changed(world)) state.SkipWithError("a still world drew a frame");
+    if (scene.draw_changes(world, true).w > 0) state.SkipWithError("a still world drew a frame");
   front::set_board_finder({});
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);

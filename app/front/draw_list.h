@@ -35,11 +35,15 @@ class DrawList {
 
   // Draws the commands in their order.
   void play(SDL_Renderer* renderer) const;
-  // Whether both lists draw the same picture: the same size and commands.
-  bool same_picture(const DrawList& other) const;
+  // The part of the picture where this list and `last` differ: the bounds
+  // of every command that one draws and the other does not, within the
+  // target; empty (zero width) when both draw the same picture.
+  SDL_Rect changed_area(const DrawList& last) const;
   size_t size() const { return commands_.size(); }
 
  private:
+  // How far ahead a comparison looks for the place where two lists meet again.
+  static constexpr size_t kLookAhead = 16;
   enum class Op : uint8_t { Clear, Fill, Outline, Copy, Triangles };
   struct Command {
     Op op = Op::Clear;
@@ -52,8 +56,10 @@ class DrawList {
     uint32_t first_vertex = 0;
     uint32_t vertex_count = 0;
   };
-  static bool same(const Command& a, const Command& b);
-  static bool same(const SDL_Vertex& a, const SDL_Vertex& b);
+  // Whether command i of this list draws what command j of `other` does.
+  bool same(size_t i, const DrawList& other, size_t j) const;
+  // The pixels command i may touch, unclipped.
+  SDL_Rect bounds(size_t i) const;
   void play(SDL_Renderer* renderer, const Command& c) const;
 
   int width_ = 0;

@@ -80,10 +80,11 @@ void SceneRenderer::draw(eng::World& world) {
   end_frame();
 }
 
-bool SceneRenderer::draw_if_changed(eng::World& world) {
+SDL_Rect SceneRenderer::draw_changes(eng::World& world, bool keeps_pixels) {
   record(world);
-  const bool changed = !shown_valid_ || !frame_.same_picture(shown_);
-  if (changed) show_frame();
+  const SDL_Rect whole{0, 0, world.screen().width, world.screen().height};
+  const SDL_Rect changed = shown_valid_ ? frame_.changed_area(shown_) : whole;
+  if (changed.w > 0) show_frame(keeps_pixels ? changed : SDL_Rect{});
   end_frame();
   return changed;
 }
@@ -113,8 +114,10 @@ void SceneRenderer::record_view(eng::World& world, const eng::Camera& camera) {
   for (const Item& item : items_) draw_item(item, camera);
 }
 
-void SceneRenderer::show_frame() {
+void SceneRenderer::show_frame(const SDL_Rect& area) {
+  if (area.w > 0) SDL_RenderSetClipRect(renderer_, &area);
   frame_.play(renderer_);
+  if (area.w > 0) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(frame_, shown_);
   shown_valid_ = true;
 }

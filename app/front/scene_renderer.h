@@ -31,9 +31,12 @@ class SceneRenderer {
   // Draws a whole frame into the renderer's target, whose size
   // world.screen() must hold: what the main camera sees, then the UI.
   void draw(eng::World& world);
-  // The same, only when the frame's picture differs from the last one this
-  // renderer drew, or after forget_shown_picture; returns whether it drew.
-  bool draw_if_changed(eng::World& world);
+  // The same, only where the frame's picture differs from the last one this
+  // renderer drew (all of it after forget_shown_picture); returns the part
+  // drawn, empty (zero width) when nothing changed. A target that keeps its
+  // pixels from frame to frame (`keeps_pixels`: a software window surface)
+  // is drawn only in that part, another one whole.
+  SDL_Rect draw_changes(eng::World& world, bool keeps_pixels);
   // The target lost the last picture drawn (a window uncovered or resized).
   void forget_shown_picture() { shown_valid_ = false; }
   // Only what `camera` sees, without the UI (pictures taken in the game).
@@ -56,8 +59,9 @@ class SceneRenderer {
   void collect(eng::World& world, const eng::Camera& camera);
   void draw_item(const Item& item, const eng::Camera& camera);
   void draw_particle(const SDL_Rect& where, eng::Color colour);
-  // Plays frame_ and keeps it as the picture shown.
-  void show_frame();
+  // Plays frame_, clipped to `area` unless it is empty, and keeps it as the
+  // picture shown.
+  void show_frame(const SDL_Rect& area = {});
   void end_frame();
 
   SDL_Renderer* renderer_;

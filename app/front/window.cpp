@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "app/front/audio_out.h"
@@ -14,6 +15,7 @@
 #include "app/front/screenshot.h"
 #include "app/front/sdl_ptr.h"
 #include "app/front/window_icon.h"
+#include "app/front/window_renderer.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/platform.h"
@@ -33,7 +35,7 @@ class WindowLoop {
   int run() {
     if (!open()) return 1;
     install_camera_render_hook();
-    SceneRenderer scene(renderer_.get(), options_.asset_dir);
+    SceneRenderer scene(renderer_->get(), options_.asset_dir);
     scene_ = &scene;
     AudioOut audio(options_.asset_dir);
     audio_ = &audio;
@@ -47,7 +49,7 @@ class WindowLoop {
       last = now;
       world_.step(dt);
       audio.update(world_);
-      if (draw(scene)) SDL_RenderPresent(renderer_.get());
+      if (const SDL_Rect area = draw(scene); area.w > 0) renderer_->present(area);
       sleep(pacer.wait_after_frame(seconds(SDL_GetPerformanceCounter()), frame_rate()));
     }
     eng::Camera::set_render_hook({});
@@ -78,9 +80,8 @@ class WindowLoop {
       return false;
     }
     set_window_icon(window_.get(), options_.asset_dir);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync_flag()));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
+    renderer_.emplace(window_.get(), vsync_wanted());
+    if (!renderer_->get()) {
       std::fprintf(stderr, "grimstep: no renderer: %s\n", SDL_GetError());
       return false;
     }
@@ -92,7 +93,7 @@ class WindowLoop {
   // window's coordinates on high-density displays.
   void measure_screen() {
     int pixels_w = 0, pixels_h = 0, window_w = 0, window_h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
+    SDL_GetRendererOutputSize(renderer_->get(), &pixels_w, &pixels_h);
     SDL_GetWindowSize(window_.get(), &window_w, &window_h);
     eng::Screen& screen = world_.screen();
     screen.width = std::max(pixels_w, 1);
@@ -145,12 +146,12 @@ class WindowLoop {
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
-  // Draws the frame when its picture changed, every frame when tuning;
-  // true when it drew.
-  bool draw(SceneRenderer& scene) {
-    if (!tuning()) return scene.draw_if_changed(world_);
+  // Draws the frame where its picture changed, all of every frame when
+  // tuning; returns the part drawn.
+  SDL_Rect draw(SceneRenderer& scene) {
+    if (!tuning()) return scene.draw_changes(world_, renderer_->keeps_pixels());
     scene.draw(world_);
-    return true;
+    return {0, 0, world_.screen().width, world_.screen().height};
   }
 
   int frame_rate() const {
@@ -167,11 +168,11 @@ class WindowLoop {
   // the game's (a faster one only holds each frame to a refresh, against
   // tearing). A display of unknown rate, or a slower one, is left to the
   // pacer's sleep.
-  Uint32 vsync_flag() const {
+  bool vsync_wanted() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_.get());
-    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return 0;
-    return mode.refresh_rate > 0 && mode.refresh_rate + 1 >= frame_rate() ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
+    return mode.refresh_rate > 0 && mode.refresh_rate + 1 >= frame_rate();
   }
 
   static double seconds(Uint64 ticks) {
@@ -187,7 +188,7 @@ class WindowLoop {
   const WindowOptions& options_;
   bool video_ready_ = false;
   WindowPtr window_;
-  RendererPtr renderer_;
+  std::optional<WindowRenderer> renderer_;
   InputFeed input_;
   AudioOut* audio_ = nullptr;
   SceneRenderer* scene_ = nullptr;

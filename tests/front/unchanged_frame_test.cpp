@@ -1,6 +1,7 @@
-// The window draws a frame only when its picture changed: whatever a player
-// could see change makes the next frame draw, and a world that steps on
-// without a visible change draws nothing.
+// The window draws a frame only where its picture changed: whatever a player
+// could see change makes the next frame draw, a world that steps on without
+// a visible change draws nothing, and a picture drawn in parts is the one
+// a whole drawing makes.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,25 @@ class UnchangedFrame : public FrontWorld {
   // One frame of the window: the world steps, the frame is drawn if it changed.
   bool frame() {
     world.step(kFrame);
-    return scene->draw_if_changed(world);
+    return scene->draw_changes(world, true).w > 0;
+  }
+
+  // The pixels the window shows, opaque.
+  eng::Picture shown() const {
+    eng::Picture out = eng::Picture::filled(kWidth, kHeight);
+    SDL_ConvertPixels(kWidth, kHeight, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, out.rgba.data(), kWidth * 4);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return out;
+  }
+
+  // How many pixels differ from the picture drawn whole.
+  int pixels_off_the_whole_picture() {
+    const eng::Picture whole = draw();
+    const eng::Picture part = shown();
+    int off = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i) off += whole.rgba[i] != part.rgba[i];
+    return off;
   }
 
   eng::Renderer* hero = nullptr;
@@ -90,6 +109,22 @@ TEST_F(UnchangedFrame, LivingSparksDrawEveryFrameUntilTheyDie) {
   EXPECT_GE(drawn, 25);
   EXPECT_LE(drawn, 35);
   EXPECT_FALSE(frame());
+}
+
+TEST_F(UnchangedFrame, APictureDrawnInPartsIsTheWholePicture) {
+  ASSERT_TRUE(renderer);
+  write_sheet("blue", 1, 1, {{30, 30, 220, 255}});
+  eng::Renderer* other = sprite("other", {1, 0, 1}, "blue");
+  frame();
+  emitter->emit(20);
+  for (int i = 0; i < 40; ++i) {
+    hero->object()->parent()->set_position({0.05f * static_cast<float>(i), 0, 0});
+    if (i == 10) text->text = "Episode 2";
+    if (i == 20) other->object()->parent()->set_active(false);
+    if (i == 30) emitter->emit(5);
+    frame();
+    ASSERT_EQ(pixels_off_the_whole_picture(), 0) << "frame " << i;
+  }
 }
 
 }  // namespace
