@@ -84,7 +84,13 @@ SDL_Rect SceneRenderer::draw_changes(eng::World& world, bool keeps_pixels) {
   record(world);
   const SDL_Rect whole{0, 0, world.screen().width, world.screen().height};
   const SDL_Rect changed = shown_valid_ ? frame_.changed_area(shown_) : whole;
-  if (changed.w > 0) show_frame(keeps_pixels ? changed : SDL_Rect{});
+  if (changed.w > 0) {
+    show_frame(keeps_pixels ? changed : SDL_Rect{});
+  } else {
+    // Not drawn, this frame still makes the picture shown and stands for
+    // it from now on, so the textures only the last frame drew may go.
+    std::swap(frame_, shown_);
+  }
   end_frame();
   return changed;
 }
