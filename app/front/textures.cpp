@@ -95,7 +95,7 @@ const SheetTexture& TextureCache::picture_sheet(const eng::Material& material) {
   Uploaded& up = pictures_[material.name];
   if (up.source != material.picture) {
     // The last frame shown may name the old textures: they live to the end
-    // of this frame, so that the new ones cannot take their addresses.
+    // of this frame, so that no texture made in it can take their addresses.
     retired_.push_back(std::move(up.entry));
     up.source = material.picture;
     up.entry = up.source && up.source->valid() ? make_entry(*up.source, false)

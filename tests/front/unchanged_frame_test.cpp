@@ -1,14 +1,17 @@
 // The window draws a frame only where its picture changed: whatever a player
 // could see change makes the next frame draw, a world that steps on without
 // a visible change draws nothing, and a picture drawn in parts is the one
-// a whole drawing makes.
+// a whole drawing makes, masks, turned and mirrored pictures and pictures
+// made at run time included.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "app/front/scene_renderer.h"
 #include "app/front/sdl_ptr.h"
+#include "engine/material.h"
 #include "engine/particles.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
@@ -124,6 +127,49 @@ TEST_F(UnchangedFrame, APictureDrawnInPartsIsTheWholePicture) {
     if (i == 30) emitter->emit(5);
     frame();
     ASSERT_EQ(pixels_off_the_whole_picture(), 0) << "frame " << i;
+  }
+}
+
+// A mask's clip and a turned picture reach past the commands that draw
+// them; a photo replaced may get the old one's texture address.
+TEST_F(UnchangedFrame, MaskedTurnedAndReplacedPicturesDrawnInPartsAreTheWholePicture) {
+  ASSERT_TRUE(renderer);
+  write_sheet("halves", 2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}});
+  auto ui_image = [&](const std::string& name, eng::Vec2 size, eng::Object* parent) {
+    eng::Object* o = world.create_object(name, parent);
+    o->add_component<eng::RectTransform>()->size_delta = size;
+    auto* image = o->add_component<eng::Image>();
+    image->set_sprite(name == "photo" ? "photo" : "halves");
+    return image;
+  };
+  eng::Image* window = ui_image("window", {60, 60}, nullptr);
+  window->colour = {0, 0, 0, 0};
+  window->object()->add_component<eng::RectMask>();
+  eng::Image* arm = ui_image("arm", {100, 30}, window->object());
+  eng::Image* photo = ui_image("photo", {30, 30}, nullptr);
+  photo->object()->set_local_position({90, 0, 0});
+  eng::Material& album = material("photo");
+  auto snap = [&](eng::Rgba colour) {
+    album.picture = std::make_shared<const eng::Picture>(eng::Picture::filled(4, 4, colour));
+  };
+  snap({0, 200, 0, 255});
+  const std::function<void()> steps[] = {
+      [&] { window->object()->set_local_position({-50, 20, 0}); },
+      [&] { window->object()->get_component<eng::RectTransform>()->size_delta = {40, 40}; },  // the clip alone
+      [&] { arm->object()->set_local_rotation({0, 0, 30}); },
+      [&] { arm->object()->set_local_rotation({0, 0, 75}); },
+      [&] { arm->object()->set_local_scale({-1, 1, 1}); },
+      [&] { snap({200, 0, 200, 255}); },
+      [&] { snap({0, 0, 200, 255}); },
+      [&] { window->object()->set_active(false); },
+      [&] { window->object()->set_active(true); },
+  };
+  frame();
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i]();
+    EXPECT_TRUE(frame()) << "step " << i;
+    ASSERT_EQ(pixels_off_the_whole_picture(), 0) << "step " << i;
+    EXPECT_FALSE(frame()) << "after step " << i;
   }
 }
 
