@@ -1,11 +1,14 @@
 // Drawing one frame on the software renderer: a 20 by 30 board with 150
 // objects and 500 particles at 1280 x 720, as the window and screenshots
-// draw it. A frame must stay within 4 ms.
+// draw it. A frame must stay within 4 ms. A frame the window finds
+// unchanged (recorded and compared, not drawn) must cost a small part of that.
 
 #include <benchmark/benchmark.h>
 
 #include "app/front/board.h"
+#include "app/front/scene_renderer.h"
 #include "app/front/screenshot.h"
+#include "app/front/sdl_ptr.h"
 #include "engine/camera.h"
 #include "engine/material.h"
 #include "engine/particles.h"
@@ -60,5 +63,23 @@ void BM_DrawFrame(benchmark::State& state) {
   front::set_board_finder({});
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+void BM_UnchangedFrame(benchmark::State& state) {
+  eng::World world;
+  build_level(world);
+  front::use_dummy_video_without_display();
+  front::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+  front::RendererPtr renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  front::SceneRenderer scene(renderer.get(), front::default_asset_dir());
+  scene.draw(world);
+  for (auto _ : state)
+    if (scene.draw_changes(world, true).w > 0) state.SkipWithError("a still world drew a frame");
+  front::set_board_finder({});
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,10 @@ struct Screen {
   float dpi_scale = 1;
   bool auto_rotate = true;
   int target_frame_rate = 60;
+  // The longest time step a frame gives the world: a longer stall (a
+  // dragged window, a debugger) counts as this much, so the game does not
+  // jump ahead.
+  float max_frame_step = 0.25f;
   // The player's orientation lock. A desktop window keeps the shape it is
   // given, so these only record the wish.
   bool rotate_to_landscape = true;  // auto-rotation may turn to either landscape orientation

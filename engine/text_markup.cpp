@@ -1,7 +1,6 @@
 #include "engine/text_markup.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 
 #include "engine/hex_color.h"
 
@@ -17,6 +16,29 @@ struct Tag {
   Color colour;
 };
 
+// The most digits a size's whole part may have.
+constexpr size_t kLongestSize = 4;
+
+// A size as content writes it: digits with an optional fraction ("40",
+// "12.5"). Read by hand, since not every standard library reads floats with
+// from_chars, and so that nothing but plain digits is taken.
+bool parse_size(std::string_view text, float& out) {
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || whole.size() > kLongestSize || !digits(whole) || !digits(fraction)) return false;
+  if (point != std::string_view::npos && fraction.empty()) return false;
+  float value = 0;
+  for (char c : whole) value = value * 10 + static_cast<float>(c - '0');
+  float unit = 1;
+  for (char c : fraction) value += static_cast<float>(c - '0') * (unit /= 10);
+  out = value;
+  return true;
+}
+
 std::optional<Tag> tag_at(std::string_view rest) {
   if (rest.empty() || rest[0] != '<') return std::nullopt;
   const size_t end = rest.find('>');
@@ -29,10 +51,7 @@ std::optional<Tag> tag_at(std::string_view rest) {
   } else if (inside == "/color") {
     t.kind = Tag::Kind::CloseColour;
   } else if (inside.starts_with("size=")) {
-    const std::string_view number = inside.substr(5);
-    const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), t.size);
-    if (error != std::errc() || at != number.data() + number.size() || !std::isfinite(t.size) ||
-        t.size <= 0) return std::nullopt;
+    if (!parse_size(inside.substr(5), t.size) || t.size <= 0) return std::nullopt;
     t.kind = Tag::Kind::OpenSize;
   } else if (inside.starts_with("color=")) {
     if (!parse_hex_color(inside.substr(6), t.colour)) return std::nullopt;

@@ -14,7 +14,7 @@
 #   4 progress   the level script, colour themes, the player, the evacuation
 #   5 ui         screens
 #   6 content    scripted content: level triggers
-#     features   side features: analytics
+#     features   side features: analytics, the frame-rate governor
 #   7 flow       the game manager's orchestration: loading, turns, items
 #   8 game/*     the aggregators (types, events, content check, names)
 #

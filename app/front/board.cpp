@@ -53,7 +53,7 @@ std::optional<BoardArea> find_board(eng::World& world) {
   return f ? f(world) : std::nullopt;
 }
 
-void draw_board(SDL_Renderer* renderer, const eng::Camera& camera, const eng::MaterialLibrary& materials,
+void draw_board(DrawList& out, const eng::Camera& camera, const eng::MaterialLibrary& materials,
                 const BoardArea& area, const BoardMaterials& names) {
   if (area.columns <= 0 || area.rows <= 0) return;
   const float y = area.first_cell.y;
@@ -72,27 +72,21 @@ void draw_board(SDL_Renderer* renderer, const eng::Camera& camera, const eng::Ma
       over(slot_colour(materials, names.grid, eng::Material::kTint, kDefaultGrid), floor_colour);
   const eng::Color borders =
       over(slot_colour(materials, names.borders, eng::Material::kTint, kDefaultBorders), camera.background);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  set_draw_colour(renderer, floor_colour);
   const SDL_FRect floor = ground_rect(camera, x0, z0, x1, z1, y);
-  SDL_RenderFillRectF(renderer, &floor);
+  out.fill(floor, to_sdl(floor_colour), SDL_BLENDMODE_NONE);
 
   // Whole pixels, so that every line is equally sharp.
-  set_draw_colour(renderer, grid);
   const float line = std::max(1.0f, std::round(camera.pixels_per_unit() / 32.0f));
   auto line_start = [line](float centre) { return std::round(centre) - std::floor(line * 0.5f); };
   for (int c = 1; c < area.columns; ++c) {
     const float x = camera.world_to_screen({x0 + static_cast<float>(c), y, z0}).x;
-    const SDL_FRect r{line_start(x), floor.y, line, floor.h};
-    SDL_RenderFillRectF(renderer, &r);
+    out.fill({line_start(x), floor.y, line, floor.h}, to_sdl(grid), SDL_BLENDMODE_NONE);
   }
   for (int r = 1; r < area.rows; ++r) {
     const float sy = camera.world_to_screen({x0, y, z0 + static_cast<float>(r)}).y;
-    const SDL_FRect rect{floor.x, line_start(sy), floor.w, line};
-    SDL_RenderFillRectF(renderer, &rect);
+    out.fill({floor.x, line_start(sy), floor.w, line}, to_sdl(grid), SDL_BLENDMODE_NONE);
   }
 
-  set_draw_colour(renderer, borders);
   const float b = kBorderWidth;
   const SDL_FRect strips[] = {
       ground_rect(camera, x0 - b, z1, x1 + b, z1 + b, y),  // far side
@@ -100,7 +94,7 @@ void draw_board(SDL_Renderer* renderer, const eng::Camera& camera, const eng::Ma
       ground_rect(camera, x0 - b, z0, x0, z1, y),          // left
       ground_rect(camera, x1, z0, x1 + b, z1, y),          // right
   };
-  SDL_RenderFillRectsF(renderer, strips, 4);
+  for (const SDL_FRect& strip : strips) out.fill(strip, to_sdl(borders), SDL_BLENDMODE_NONE);
 }
 
 }  // namespace front

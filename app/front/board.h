@@ -4,12 +4,11 @@
 // that colour themes recolour. The engine does not know where the board
 // is, so the game tells the front end through a finder.
 
-#include <SDL.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "app/front/draw_list.h"
 #include "engine/math.h"
 
 namespace eng {
@@ -45,7 +44,7 @@ void set_board_finder(BoardFinder finder);
 std::optional<BoardArea> find_board(eng::World& world);
 
 // Paints the floor, grid lines and borders of `area` as `camera` sees it.
-void draw_board(SDL_Renderer* renderer, const eng::Camera& camera, const eng::MaterialLibrary& materials,
+void draw_board(DrawList& out, const eng::Camera& camera, const eng::MaterialLibrary& materials,
                 const BoardArea& area, const BoardMaterials& names = {});
 
 }  // namespace front

@@ -14,16 +14,4 @@ inline uint8_t to_byte(float v) { return static_cast<uint8_t>(eng::clamp01(v) * 
 
 inline SDL_Color to_sdl(eng::Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
-inline void set_draw_colour(SDL_Renderer* renderer, eng::Color c) {
-  const SDL_Color s = to_sdl(c);
-  SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
-}
-
-// Colour and alpha modulation of a texture for one copy.
-inline void set_texture_colour(SDL_Texture* texture, eng::Color c) {
-  const SDL_Color s = to_sdl(c);
-  SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
-  SDL_SetTextureAlphaMod(texture, s.a);
-}
-
 }  // namespace front

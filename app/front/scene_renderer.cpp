@@ -17,6 +17,8 @@ namespace front {
 namespace {
 
 constexpr eng::Color kWhite{1, 1, 1, 1};
+// A copy neither tinted nor faded.
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
 // The colour a material paints with: both colour slots, alpha included.
 eng::Color material_colour(const eng::Material* m) {
@@ -57,6 +59,10 @@ SDL_FRect placement(const eng::Renderer& r, const eng::Camera& camera) {
   return {c.x - half_w * ppu, c.y - half_d * ppu, 2 * half_w * ppu, 2 * half_d * ppu};
 }
 
+SDL_FRect to_frect(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
 // Whole pixels with the edges rounded, so that neighbours meet without gaps.
 SDL_Rect rounded(const SDL_FRect& r) {
   const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
@@ -69,33 +75,70 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& asset_di
     : renderer_(renderer), textures_(renderer, asset_dir), text_(renderer) {}
 
 void SceneRenderer::draw(eng::World& world) {
-  if (const eng::Camera* camera = eng::Camera::main(world)) {
-    draw_view(world, *camera);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  draw_ui(world, renderer_, textures_, text_);
-  if (const eng::Camera* camera = eng::Camera::main(world)) draw_overlay_particles(world, *camera);
-  text_.end_frame();
-  textures_.end_frame();
+  record(world);
+  show_frame();
+  end_frame();
 }
 
-void SceneRenderer::draw_ui_tree(eng::World& world, const eng::Object& root) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  front::draw_ui_tree(world, root, renderer_, textures_, text_);
-  text_.end_frame();
-  textures_.end_frame();
+SDL_Rect SceneRenderer::draw_changes(eng::World& world, bool keeps_pixels) {
+  record(world);
+  const SDL_Rect whole{0, 0, world.screen().width, world.screen().height};
+  const SDL_Rect changed = shown_valid_ ? frame_.changed_area(shown_) : whole;
+  if (changed.w > 0) {
+    show_frame(keeps_pixels ? changed : SDL_Rect{});
+  } else {
+    // Not drawn, this frame still makes the picture shown and stands for
+    // it from now on, so the textures only the last frame drew may go.
+    std::swap(frame_, shown_);
+  }
+  end_frame();
+  return changed;
 }
 
 void SceneRenderer::draw_view(eng::World& world, const eng::Camera& camera) {
-  set_draw_colour(renderer_, camera.background);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderClear(renderer_);
-  if (auto area = find_board(world)) draw_board(renderer_, camera, world.materials(), *area);
+  frame_.begin(world.screen().width, world.screen().height);
+  record_view(world, camera);
+  frame_.play(renderer_);
+  // The target no longer shows the last whole frame.
+  shown_valid_ = false;
+  end_frame();
+}
+
+void SceneRenderer::draw_ui_tree(eng::World& world, const eng::Object& root) {
+  frame_.begin(world.screen().width, world.screen().height);
+  frame_.clear({0, 0, 0, 255});
+  front::draw_ui_tree(world, root, frame_, textures_, text_);
+  frame_.play(renderer_);
+  shown_valid_ = false;
+  end_frame();
+}
+
+void SceneRenderer::record(eng::World& world) {
+  frame_.begin(world.screen().width, world.screen().height);
+  if (const eng::Camera* camera = eng::Camera::main(world))
+    record_view(world, *camera);
+  else
+    frame_.clear({0, 0, 0, 255});
+  draw_ui(world, frame_, textures_, text_);
+  if (const eng::Camera* camera = eng::Camera::main(world)) draw_overlay_particles(world, *camera);
+}
+
+void SceneRenderer::record_view(eng::World& world, const eng::Camera& camera) {
+  frame_.clear(to_sdl(camera.background));
+  if (auto area = find_board(world)) draw_board(frame_, camera, world.materials(), *area);
   collect(world, camera);
   for (const Item& item : items_) draw_item(item, camera);
+}
+
+void SceneRenderer::show_frame(const SDL_Rect& area) {
+  frame_.play(renderer_, area);
+  std::swap(frame_, shown_);
+  shown_valid_ = true;
+}
+
+void SceneRenderer::end_frame() {
+  text_.end_frame();
+  textures_.end_frame();
 }
 
 void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
@@ -127,11 +170,10 @@ void SceneRenderer::collect(eng::World& world, const eng::Camera& camera) {
 // round enough for a spark, and plain fills are the software renderer's
 // cheapest blended drawing.
 void SceneRenderer::draw_spark(const SDL_Rect& r, eng::Color colour) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  set_draw_colour(renderer_, colour);
+  const SDL_Color c = to_sdl(colour);
   const int cut = r.w / 4;
   if (cut == 0) {
-    SDL_RenderFillRect(renderer_, &r);
+    frame_.fill(to_frect(r), c, SDL_BLENDMODE_BLEND);
     return;
   }
   const SDL_Rect parts[] = {
@@ -139,7 +181,7 @@ void SceneRenderer::draw_spark(const SDL_Rect& r, eng::Color colour) {
       {r.x + cut, r.y, r.w - 2 * cut, r.h},
       {r.x + r.w - cut, r.y + cut, cut, r.h - 2 * cut},
   };
-  SDL_RenderFillRects(renderer_, parts, 3);
+  for (const SDL_Rect& part : parts) frame_.fill(to_frect(part), c, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::draw_overlay_particles(eng::World& world, const eng::Camera& camera) {
@@ -191,12 +233,11 @@ void SceneRenderer::draw_particle(const eng::ParticleEmitter& e, const eng::Part
     for (uint8_t* channel : {&stepped.r, &stepped.g, &stepped.b, &stepped.a})
       *channel = static_cast<uint8_t>(*channel / 16 * 17);
     if (SDL_Texture* fitted = textures_.fitted_tile(e.sprite, false, src, whole.w, whole.h, stepped)) {
-      SDL_RenderCopy(renderer_, fitted, nullptr, &whole);
+      frame_.copy(fitted, nullptr, to_frect(whole), kOpaqueWhite);
       return;
     }
   }
-  set_texture_colour(sheet.picture, colour);
-  SDL_RenderCopyF(renderer_, sheet.picture, &src, &dst);
+  frame_.copy(sheet.picture, &src, dst, to_sdl(colour));
 }
 
 void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
@@ -209,9 +250,7 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
       if (colour.a <= 0 || !on_screen(dst, screen)) return;
       const std::string& name = sheet_name(r);
       if (name.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        set_draw_colour(renderer_, colour);
-        SDL_RenderFillRectF(renderer_, &dst);
+        frame_.fill(dst, to_sdl(colour), SDL_BLENDMODE_BLEND);
         return;
       }
       const SheetTexture& sheet = textures_.sheet(name);
@@ -220,13 +259,11 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
       if (textures_.fits_tiles()) {
         const SDL_Rect whole = rounded(dst);
         if (SDL_Texture* fitted = textures_.fitted_tile(name, mirrored, src, whole.w, whole.h, to_sdl(colour))) {
-          SDL_RenderCopy(renderer_, fitted, nullptr, &whole);
+          frame_.copy(fitted, nullptr, to_frect(whole), kOpaqueWhite);
           return;
         }
       }
-      SDL_Texture* texture = mirrored ? sheet.mirrored : sheet.picture;
-      set_texture_colour(texture, colour);
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      frame_.copy(mirrored ? sheet.mirrored : sheet.picture, &src, dst, to_sdl(colour));
       return;
     }
     case Item::Kind::Particle: {
@@ -243,8 +280,7 @@ void SceneRenderer::draw_item(const Item& item, const eng::Camera& camera) {
       const eng::Vec2 c = camera.world_to_screen(t.object()->position());
       const SDL_FRect dst{c.x - text->width * 0.5f, c.y - text->height * 0.5f, static_cast<float>(text->width),
                           static_cast<float>(text->height)};
-      set_texture_colour(text->texture, t.colour);
-      SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+      frame_.copy(text->texture, nullptr, dst, to_sdl(t.colour));
       return;
     }
   }

@@ -51,11 +51,14 @@ std::optional<TextRenderer::Rendered> TextRenderer::render(const std::string& te
   if (text.empty() || !ttf_ready_) return std::nullopt;
   pixel_size = std::clamp(pixel_size, kMinPixelSize, kMaxPixelSize);
   wrap_width = std::max(wrap_width, 0);
+  // Built in a kept buffer: a text already rendered costs no allocation.
   // The scale sizes a marked text's runs, so two labels of one pixel size
   // but different scales draw apart.
-  const std::string key = std::to_string(pixel_size) + ':' + std::to_string(wrap_width) + ':' +
-                          std::to_string(static_cast<int>(align)) + ':' + std::to_string(pixels_per_unit) +
-                          ':' + text;
+  std::string& key = key_;
+  key.clear();
+  key.append(std::to_string(pixel_size)).append(1, ':').append(std::to_string(wrap_width)).append(1, ':');
+  key.append(std::to_string(static_cast<int>(align))).append(1, ':');
+  key.append(std::to_string(pixels_per_unit)).append(1, ':').append(text);
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.used = true;
     return Rendered{it->second.texture.get(), it->second.width, it->second.height};

@@ -59,6 +59,7 @@ class TextRenderer {
   bool ttf_ready_ = false;
   std::map<int, FontPtr> fonts_;
   std::unordered_map<std::string, Cached> texts_;
+  std::string key_;  // the key of the text being asked for
 };
 
 }  // namespace front

@@ -94,6 +94,9 @@ const SheetTexture& TextureCache::sheet(const std::string& name) { return entry(
 const SheetTexture& TextureCache::picture_sheet(const eng::Material& material) {
   Uploaded& up = pictures_[material.name];
   if (up.source != material.picture) {
+    // The last frame shown may name the old textures: they live to the end
+    // of this frame, so that no texture made in it can take their addresses.
+    retired_.push_back(std::move(up.entry));
     up.source = material.picture;
     up.entry = up.source && up.source->valid() ? make_entry(*up.source, false)
                                                : make_entry(fallback_box(name_colour(material.name)), true);
@@ -104,11 +107,11 @@ const SheetTexture& TextureCache::picture_sheet(const eng::Material& material) {
 SDL_Texture* TextureCache::fitted_tile(const std::string& name, bool mirrored, SDL_Rect src, int width,
                                        int height, SDL_Color colour) {
   if (width <= 0 || height <= 0 || width > kLargestFittedSide || height > kLargestFittedSide) return nullptr;
-  const std::string key = name + (mirrored ? "|m|" : "|n|") + std::to_string(src.x) + ',' +
-                          std::to_string(src.y) + ',' + std::to_string(src.w) + ',' + std::to_string(src.h) +
-                          '|' + std::to_string(width) + 'x' + std::to_string(height) + '|' +
-                          std::to_string(colour.r) + ',' + std::to_string(colour.g) + ',' +
-                          std::to_string(colour.b) + ',' + std::to_string(colour.a);
+  // Built in a kept buffer: a tile already fitted costs no allocation.
+  std::string& key = key_;
+  key.assign(name).append(mirrored ? "|m|" : "|n|");
+  for (int v : {src.x, src.y, src.w, src.h, width, height, int{colour.r}, int{colour.g}, int{colour.b}, int{colour.a}})
+    key.append(std::to_string(v)).append(1, ',');
   if (auto it = fitted_.find(key); it != fitted_.end()) {
     it->second.used = true;
     return it->second.texture.get();
@@ -123,6 +126,7 @@ SDL_Texture* TextureCache::fitted_tile(const std::string& name, bool mirrored, S
 void TextureCache::end_frame() {
   std::erase_if(fitted_, [](const auto& f) { return !f.second.used; });
   for (auto& [key, f] : fitted_) f.used = false;
+  retired_.clear();
 }
 
 TextureCache::Entry TextureCache::load(const std::string& name) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/front/sdl_ptr.h"
 #include "engine/math.h"
@@ -52,7 +53,8 @@ class TextureCache {
   // without scaling or colouring; nullptr when it cannot be made.
   SDL_Texture* fitted_tile(const std::string& sheet, bool mirrored, SDL_Rect src, int width, int height,
                            SDL_Color colour);
-  // Lets go of the fitted tiles that were not drawn since the last call.
+  // Lets go of the fitted tiles that were not drawn since the last call,
+  // and of the pictures replaced since.
   void end_frame();
 
   // The colour of a missing sheet's box: the same name always gives the same colour.
@@ -86,6 +88,8 @@ class TextureCache {
   std::unordered_map<std::string, Entry> sheets_;
   std::unordered_map<std::string, Fitted> fitted_;
   std::unordered_map<std::string, Uploaded> pictures_;  // by material name
+  std::vector<Entry> retired_;  // pictures replaced in this frame
+  std::string key_;  // the key of the tile being asked for
 };
 
 // The pixels of `sheet` that a main-texture offset and scale select. They

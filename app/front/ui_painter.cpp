@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "app/front/colour.h"
+#include "app/front/draw_list.h"
 #include "app/front/text_renderer.h"
 #include "app/front/textures.h"
 #include "engine/material.h"
@@ -27,30 +29,33 @@ constexpr SDL_Color kFocusRingColour{255, 224, 120, 255};
 
 struct Painter {
   eng::World& world;
-  SDL_Renderer* renderer;
+  DrawList& out;
   TextureCache& textures;
   TextRenderer& text;
+  std::optional<SDL_Rect> clip;  // the masks' meeting, drawn within
 
   void draw_tree(const eng::Object& o) {
     if (!o.active_in_hierarchy()) return;
     draw_object(o);
     const auto* rt = o.get_component<eng::RectTransform>();
     const bool masks = rt && o.get_component<eng::RectMask>();
-    SDL_Rect outer_clip{};
-    const bool outer_clipped = SDL_RenderIsClipEnabled(renderer);
+    const std::optional<SDL_Rect> outer_clip = clip;
     if (masks) {
-      SDL_RenderGetClipRect(renderer, &outer_clip);
       const eng::Rect r = rt->screen_rect();
-      SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                    static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+      SDL_Rect inner{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
       // Outside the outer mask nothing shows. A missed intersection leaves a
       // rectangle of negative size, which only the software renderer reads
       // as empty: GL's scissor refuses it and keeps clipping to the last one.
-      if (outer_clipped && !SDL_IntersectRect(&clip, &outer_clip, &clip)) clip = {};
-      SDL_RenderSetClipRect(renderer, &clip);
+      if (outer_clip && !SDL_IntersectRect(&inner, &*outer_clip, &inner)) inner = {};
+      clip = inner;
+      out.clip(&inner);
     }
     for (size_t i = 0; i < o.child_count(); ++i) draw_tree(*o.child(i));
-    if (masks) SDL_RenderSetClipRect(renderer, outer_clipped ? &outer_clip : nullptr);
+    if (masks) {
+      clip = outer_clip;
+      out.clip(clip ? &*clip : nullptr);
+    }
     draw_focus_ring(o);
   }
 
@@ -61,12 +66,9 @@ struct Painter {
     const auto* rt = o.get_component<eng::RectTransform>();
     if (!button || !rt || !button->selected() || !button->can_click()) return;
     const eng::Rect r = rt->screen_rect();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, kFocusRingColour.r, kFocusRingColour.g, kFocusRingColour.b, kFocusRingColour.a);
     for (int i = 0; i < kFocusRingWidth; ++i) {
-      const float out = kFocusRingGap + static_cast<float>(i);
-      const SDL_FRect ring{r.x - out, r.y - out, r.width + 2 * out, r.height + 2 * out};
-      SDL_RenderDrawRectF(renderer, &ring);
+      const float gap = kFocusRingGap + static_cast<float>(i);
+      out.outline({r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap}, kFocusRingColour);
     }
   }
 
@@ -102,9 +104,7 @@ struct Painter {
     const float fill = eng::clamp01(image.fill_amount);
     if (colour.a <= 0 || fill <= 0 || dst.w <= 0 || dst.h <= 0) return;
     if (image.sprite.empty()) {
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      set_draw_colour(renderer, colour);
-      draw_filled(nullptr, {0, 0, 1, 1}, dst, fill, image.fill_method);
+      draw_filled(nullptr, {0, 0, 1, 1}, dst, to_sdl(colour), fill, image.fill_method);
       return;
     }
     // The tile of an image's sheet is kept in the shared material of the
@@ -116,12 +116,11 @@ struct Painter {
     const SDL_Rect src = material_tile(sheet, material, {1, 1}, mirrored);
     if (image.preserve_aspect) dst = fitted(dst, static_cast<float>(src.w) / static_cast<float>(src.h));
     SDL_Texture* picture = mirrored ? sheet.mirrored : sheet.picture;
-    set_texture_colour(picture, colour);
     if (turn != 0 && fill >= 1) {
-      SDL_RenderCopyExF(renderer, picture, &src, &dst, -turn, nullptr, SDL_FLIP_NONE);
+      out.copy(picture, &src, dst, to_sdl(colour), -turn);
       return;
     }
-    draw_filled(picture, src, dst, fill, image.fill_method);
+    draw_filled(picture, src, dst, to_sdl(colour), fill, image.fill_method);
   }
 
   static SDL_FRect fitted(SDL_FRect box, float aspect) {
@@ -133,11 +132,12 @@ struct Painter {
     return {box.x, box.y + (box.h - h) * 0.5f, box.w, h};
   }
 
-  // Draws the part `fill` of the picture (the texture's `src`, or a plain
-  // rectangle of the draw colour without a texture): from the left, from
-  // the bottom, or clockwise from the top.
-  void draw_filled(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, float fill, eng::FillMethod method) {
-    if (method == eng::FillMethod::Radial && fill < 1) return draw_radial(texture, src, dst, fill);
+  // Draws the part `fill` of the picture (the texture's `src` tinted by
+  // `colour`, or a plain rectangle of `colour` without a texture): from the
+  // left, from the bottom, or clockwise from the top.
+  void draw_filled(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, SDL_Color colour, float fill,
+                   eng::FillMethod method) {
+    if (method == eng::FillMethod::Radial && fill < 1) return draw_radial(texture, src, dst, colour, fill);
     if (method == eng::FillMethod::Horizontal) {
       dst.w *= fill;
       src.w = std::max(1, static_cast<int>(std::lround(src.w * fill)));
@@ -150,14 +150,14 @@ struct Painter {
       src.h = src_h;
     }
     if (texture)
-      SDL_RenderCopyF(renderer, texture, &src, &dst);
+      out.copy(texture, &src, dst, colour);
     else
-      SDL_RenderFillRectF(renderer, &dst);
+      out.fill(dst, colour, SDL_BLENDMODE_BLEND);
   }
 
   // A fan of triangles from the centre; the rectangle's corners are among
   // its points so that the edges stay straight.
-  void draw_radial(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, float fill) {
+  void draw_radial(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, SDL_Color colour, float fill) {
     const float end = fill * 360;
     std::vector<float> angles;
     for (float a = 0; a < end; a += kRadialStepDegrees) angles.push_back(a);
@@ -167,15 +167,6 @@ struct Painter {
     angles.push_back(end);
     std::sort(angles.begin(), angles.end());
 
-    SDL_Color colour{255, 255, 255, 255};
-    if (texture) {
-      Uint8 a = 255;
-      SDL_GetTextureColorMod(texture, &colour.r, &colour.g, &colour.b);
-      SDL_GetTextureAlphaMod(texture, &a);
-      colour.a = a;
-    } else {
-      SDL_GetRenderDrawColor(renderer, &colour.r, &colour.g, &colour.b, &colour.a);
-    }
     int tex_w = 1, tex_h = 1;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tex_w, &tex_h);
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
@@ -199,7 +190,7 @@ struct Painter {
       triangles.push_back(edge(angles[i]));
       triangles.push_back(edge(angles[i + 1]));
     }
-    SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    out.triangles(texture, colour, triangles);
   }
 
   void draw_text(const eng::Text& label, const eng::RectTransform& rt, eng::Color tint) {
@@ -218,21 +209,20 @@ struct Painter {
     const float row = static_cast<float>(align / 3) * 0.5f;     // upper, middle, lower
     const auto w = static_cast<float>(rendered->width), h = static_cast<float>(rendered->height);
     const SDL_FRect dst{box.x + (box.width - w) * column, box.y + (box.height - h) * row, w, h};
-    set_texture_colour(rendered->texture, colour);
-    SDL_RenderCopyF(renderer, rendered->texture, nullptr, &dst);
+    out.copy(rendered->texture, nullptr, dst, to_sdl(colour));
   }
 };
 
 }  // namespace
 
-void draw_ui_tree(eng::World& world, const eng::Object& root, SDL_Renderer* renderer, TextureCache& textures,
+void draw_ui_tree(eng::World& world, const eng::Object& root, DrawList& out, TextureCache& textures,
                   TextRenderer& text) {
-  Painter painter{world, renderer, textures, text};
+  Painter painter{world, out, textures, text, {}};
   painter.draw_tree(root);
 }
 
-void draw_ui(eng::World& world, SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text) {
-  Painter painter{world, renderer, textures, text};
+void draw_ui(eng::World& world, DrawList& out, TextureCache& textures, TextRenderer& text) {
+  Painter painter{world, out, textures, text, {}};
   for (size_t s = 0; s < world.scene_count(); ++s) {
     const eng::Scene& scene = *world.scene(s);
     for (size_t i = 0; i < scene.root_count(); ++i) painter.draw_tree(*scene.root(i));

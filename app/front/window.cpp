@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "app/front/audio_out.h"
+#include "app/front/frame_pacer.h"
 #include "app/front/input_feed.h"
 #include "app/front/pad_feed.h"
 #include "app/front/scene_renderer.h"
@@ -13,6 +17,7 @@
 #include "app/front/sdl_ptr.h"
 #include "app/front/test_pad.h"
 #include "app/front/window_icon.h"
+#include "app/front/window_renderer.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/platform.h"
@@ -22,10 +27,8 @@ namespace front {
 
 namespace {
 
-constexpr int kMaxFrameRate = 60;
-// A longer stall (a dragged window, a debugger) counts as this much time,
-// so the game does not jump ahead.
-constexpr float kLongestFrame = 0.25f;
+// The pace when the game asks for none.
+constexpr int kDefaultFrameRate = 60;
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 class WindowLoop {
@@ -35,13 +38,15 @@ class WindowLoop {
   int run() {
     if (!open()) return 1;
     install_camera_render_hook();
-    SceneRenderer scene(renderer_.get(), options_.asset_dir);
+    SceneRenderer scene(renderer_->get(), options_.asset_dir);
+    scene_ = &scene;
     AudioOut audio(options_.asset_dir);
     audio_ = &audio;
     PadFeed pads;
     pads_ = &pads;
     TestPad test_pad;
     Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer(seconds(last));
     for (long frame = 0; options_.max_frames <= 0 || frame < options_.max_frames; ++frame) {
       test_pad.run(frame);
       if (!handle_events()) {
@@ -52,17 +57,17 @@ class WindowLoop {
       follow_full_screen();
       measure_screen();
       const Uint64 now = SDL_GetPerformanceCounter();
-      const float dt = std::min(seconds(now - last), kLongestFrame);
+      const float dt = std::min(static_cast<float>(seconds(now - last)), world_.screen().max_frame_step);
       last = now;
       world_.step(dt);
       audio.update(world_);
-      scene.draw(world_);
-      SDL_RenderPresent(renderer_.get());
-      wait_for_next_frame(now);
+      if (const SDL_Rect area = draw(scene); area.w > 0) renderer_->present(area);
+      sleep(pacer.wait_after_frame(seconds(SDL_GetPerformanceCounter()), frame_rate()));
     }
     eng::Camera::set_render_hook({});
     audio_ = nullptr;
     pads_ = nullptr;
+    scene_ = nullptr;
     return 0;
   }
 
@@ -94,9 +99,8 @@ class WindowLoop {
       return false;
     }
     set_window_icon(window_.get(), options_.asset_dir);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
+    renderer_.emplace(window_.get(), vsync_wanted());
+    if (!renderer_->get()) {
       std::fprintf(stderr, "grimstep: no renderer: %s\n", SDL_GetError());
       return false;
     }
@@ -108,7 +112,7 @@ class WindowLoop {
   // window's coordinates on high-density displays.
   void measure_screen() {
     int pixels_w = 0, pixels_h = 0, window_w = 0, window_h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
+    SDL_GetRendererOutputSize(renderer_->get(), &pixels_w, &pixels_h);
     SDL_GetWindowSize(window_.get(), &window_w, &window_h);
     eng::Screen& screen = world_.screen();
     screen.width = std::max(pixels_w, 1);
@@ -135,6 +139,10 @@ class WindowLoop {
   }
 
   void handle_window_event(const SDL_WindowEvent& w) {
+    // The window's pixels may be gone; the next frame draws them anew.
+    if (scene_ && (w.event == SDL_WINDOWEVENT_EXPOSED || w.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                   w.event == SDL_WINDOWEVENT_SHOWN || w.event == SDL_WINDOWEVENT_RESTORED))
+      scene_->forget_shown_picture();
     if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       world_.input().release_all();
       input_.clear();
@@ -169,16 +177,42 @@ class WindowLoop {
       SDL_SetWindowFullscreen(window_.get(), world_.screen().full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
-  static float seconds(Uint64 ticks) {
-    return static_cast<float>(static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  // Draws the frame where its picture changed, all of every frame when
+  // tuning; returns the part drawn.
+  SDL_Rect draw(SceneRenderer& scene) {
+    if (!tuning()) return scene.draw_changes(world_, renderer_->keeps_pixels());
+    scene.draw(world_);
+    return {0, 0, world_.screen().width, world_.screen().height};
   }
 
-  // Sleeps away what is left of this frame's share of a second.
-  void wait_for_next_frame(Uint64 frame_start) const {
-    const int wanted = world_.screen().target_frame_rate;  // 0 or less: as fast as allowed
-    const int rate = wanted > 0 ? std::min(wanted, kMaxFrameRate) : kMaxFrameRate;
-    const float left = 1.0f / static_cast<float>(rate) - seconds(SDL_GetPerformanceCounter() - frame_start);
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+  int frame_rate() const {
+    const int wanted = world_.screen().target_frame_rate;
+    return wanted > 0 ? wanted : kDefaultFrameRate;
+  }
+
+  // A pace above the usual one is a tuning run with the frame-rate
+  // counter: then every frame is drawn, so the counter tells what drawing
+  // costs.
+  bool tuning() const { return frame_rate() > kDefaultFrameRate; }
+
+  // The display's refresh keeps the pace when it is at least as fast as
+  // the game's (a faster one only holds each frame to a refresh, against
+  // tearing). A display of unknown rate, or a slower one, is left to the
+  // pacer's sleep.
+  bool vsync_wanted() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
+    return mode.refresh_rate > 0 && mode.refresh_rate + 1 >= frame_rate();
+  }
+
+  static double seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  // Sleeps without spinning; the pacer's deadlines absorb the oversleep.
+  static void sleep(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
 
   eng::World& world_;
@@ -186,10 +220,11 @@ class WindowLoop {
   bool video_ready_ = false;
   bool pads_ready_ = false;
   WindowPtr window_;
-  RendererPtr renderer_;
+  std::optional<WindowRenderer> renderer_;
   InputFeed input_;
   AudioOut* audio_ = nullptr;
   PadFeed* pads_ = nullptr;
+  SceneRenderer* scene_ = nullptr;
 };
 
 }  // namespace

@@ -21,8 +21,10 @@ struct WindowOptions {
   long max_frames = 0;  // stop after this many frames; 0: when the window closes
 };
 
-// Opens the window and runs the frame loop on real time, at most 60 frames
-// a second: input, one world step, sound, drawing. Returns when the window
+// Opens the window and runs the frame loop on real time at the screen's
+// frame-rate target (60 a second when the game sets none): input, one world
+// step of at most the screen's longest step, sound, and the drawing, which
+// is left out while the picture does not change. Returns when the window
 // is closed, the game asks to quit or max_frames have run: 0, or 1 when no
 // window could be opened. The window fills the screen while the game's
 // screen wishes it (Screen::full_screen); F11 and Alt+Enter switch that wish.

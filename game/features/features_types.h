@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace grimstep {
 
-// analytic.
+// analytic, set_fps.
 void register_features_types(eng::TypeRegistry& registry);
 
 }  // namespace grimstep
