@@ -192,7 +192,7 @@ void collect_shown_groups(const eng::Object& o, std::set<std::string>& shown) {
   const auto collect = [&](const eng::ActionList& list) {
     for (const eng::ActionCall& call : list.calls())
       if (call.method && call.arg.kind == eng::ArgKind::String &&
-          std::ranges::find(kShowingMethods, call.method->name) != std::end(kShowingMethods))
+          std::find(std::begin(kShowingMethods), std::end(kShowingMethods), call.method->name) != std::end(kShowingMethods))
         shown.insert(call.arg.s);
   };
   if (const auto* b = o.get_component<eng::Button>()) collect(b->on_click);
