@@ -106,20 +106,16 @@ TEST_F(DevicesTest, APairFiredTwiceWithinTwoFramesFiresOnce) {
   EXPECT_EQ(game->get_obj({8, 0, 5}), nullptr) << "the box went there and back";
 }
 
-TEST_F(DevicesTest, AHeroWalledInWhereItArrivesIsSentBack) {
-  teleports({2, 0, 2}, {8, 0, 5});
-  for (Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) wall(Vec3(8, 0, 5) + side);
-  add_hero({2, 0, 2});
-  start_playing();
-  EventTrace trace(world, {"EV_teleportation"});
-  check_triggers();
-  EXPECT_EQ(trace.names(), (std::vector<std::string>{"EV_teleportation", "EV_teleportation"}));
-  EXPECT_EQ(hero_body().Vto, Vec3(2, 0, 2));
-}
+// Walled in where it arrives, the hero goes back, once: walled in at both
+// ends (the parameter) it stays where the return trip puts it instead of
+// bouncing for good.
+class WalledInTest : public DevicesTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(DevicesTest, AHeroWalledInAtBothEndsGoesBackOnceAndStays) {
+TEST_P(WalledInTest, AHeroWalledInWhereItArrivesIsSentBackOnce) {
   teleports({2, 0, 2}, {8, 0, 5});
-  for (Vec3 end : {Vec3(2, 0, 2), Vec3(8, 0, 5)})
+  std::vector<Vec3> walled{Vec3(8, 0, 5)};
+  if (GetParam()) walled.push_back(Vec3(2, 0, 2));
+  for (Vec3 end : walled)
     for (Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) wall(end + side);
   add_hero({2, 0, 2});
   start_playing();
@@ -128,6 +124,9 @@ TEST_F(DevicesTest, AHeroWalledInAtBothEndsGoesBackOnceAndStays) {
   EXPECT_EQ(trace.names(), (std::vector<std::string>{"EV_teleportation", "EV_teleportation"}));
   EXPECT_EQ(hero_body().Vto, Vec3(2, 0, 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, WalledInTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "both_ends" : "arrival_end"; });
 
 TEST_F(DevicesTest, AnEnemyChasesThroughAPairWhenThatIsShorter) {
   // A wall across the board: the way round is far longer than the pair.
