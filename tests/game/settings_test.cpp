@@ -43,6 +43,14 @@ bool shown(const eng::Ref<eng::Object>& mark) { return mark && mark->active_in_h
 
 int stored(MenuRun& run, const std::string& key) { return run.world.store()->get_int(key, -1); }
 
+// The store (in memory, or the file at `path`) of a player who has played
+// before: the game starts on the main menu.
+std::unique_ptr<eng::KvStore> returning_player(const std::string& path = ":memory:") {
+  auto store = eng::KvStore::open(path);
+  store->set_int("start_from_first_lvl", 0);
+  return store;
+}
+
 // The text of the live widget that shows the text ID, "" when none does.
 std::string text_of(eng::World& world, const std::string& ID) {
   for (const get_string* widget : world.find_all<get_string>())
@@ -121,8 +129,7 @@ TEST(SettingsScreen, FullScreenSwitchedInTheWindowIsRememberedToo) {
 // On the board: a blast's shake, an object's squash and a panel's bounce,
 // each seen only while the player has not asked for calm.
 TEST(ComfortOptions, ShakeSquashAndBounceStayStillWhenAsked) {
-  auto store = eng::KvStore::open(":memory:");
-  store->set_int("start_from_first_lvl", 0);
+  auto store = returning_player();
   store->set_int("first_ask_control", 1);
   MenuRun run(std::move(store));
   run.game().load_level("lvl_1");
@@ -178,8 +185,7 @@ TEST(ControlsScreen, TheSchemeInUseCannotBePickedAndTheMirrorToggles) {
 }
 
 TEST(ControlsScreen, MirroredTheDpadSitsOnTheRightAndStillSteers) {
-  auto store = eng::KvStore::open(":memory:");
-  store->set_int("start_from_first_lvl", 0);
+  auto store = returning_player();
   store->set_int("first_ask_control", 1);
   store->set_int("enable_dpad", 1);
   store->set_int("flip_control", 1);
@@ -202,9 +208,7 @@ TEST(ControlsScreen, MirroredTheDpadSitsOnTheRightAndStillSteers) {
 }
 
 TEST(ControlsScreen, IsOfferedOnceOnTheFirstMoveOfANewPlayer) {
-  auto store = eng::KvStore::open(":memory:");
-  store->set_int("start_from_first_lvl", 0);
-  MenuRun run(std::move(store));
+  MenuRun run(returning_player());
   run.game().load_level("lvl_1");
   for (int i = 0; i < 600 && run.ui().cur_group != "controls"; ++i) run.step();
   ASSERT_EQ(run.ui().cur_group, "controls");
@@ -266,9 +270,7 @@ TEST(GameLanguage, SpanishChosenInTheSettingsSurvivesARestart) {
   ScratchDir dir;
   const std::string path = dir.path("progress.sqlite");
   {
-    auto store = eng::KvStore::open(path);
-    store->set_int("start_from_first_lvl", 0);
-    MenuRun run(std::move(store));
+    MenuRun run(returning_player(path));
     run.ui().show_group("sets_screen");
     run.ui().show_group("lang_set");
     run.step();
@@ -289,9 +291,7 @@ TEST(KeysScreen, ARowTakesTheNextKeyAndTheBindingSurvivesARestart) {
   ScratchDir dir;
   const std::string path = dir.path("progress.sqlite");
   {
-    auto store = eng::KvStore::open(path);
-    store->set_int("start_from_first_lvl", 0);
-    MenuRun run(std::move(store));
+    MenuRun run(returning_player(path));
     run.ui().show_group("keys_set");
     run.step();
     eng::InputState& in = run.world.input();
@@ -335,8 +335,7 @@ TEST(KeysScreen, ARowTakesTheNextKeyAndTheBindingSurvivesARestart) {
 
 // The front end feeds a key the player gave an item as the item's action.
 TEST(KeysScreen, AnItemsOwnKeyArrivesAsItsActionAndPicksTheItem) {
-  auto store = eng::KvStore::open(":memory:");
-  store->set_int("start_from_first_lvl", 0);
+  auto store = returning_player();
   store->set_int("first_ask_control", 1);
   MenuRun run(std::move(store));
   run.game().load_level("lvl_1");
