@@ -54,6 +54,8 @@ class Play {
     const std::vector<InputCommand> script = read_script(options_.input);
     world_.set_clock(std::make_unique<eng::FixedClock>(kPlayDate));
     world_.random().seed(options_.seed.value_or(0));
+    // Its own sequence: a seed names one play, looks included.
+    world_.cosmetic_random().seed(~options_.seed.value_or(0));
     world_.screen().width = options_.screen_width;
     world_.screen().height = options_.screen_height;
     if (!options_.data_dir.empty()) {

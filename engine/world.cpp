@@ -61,6 +61,7 @@ std::unique_ptr<Object> clone_tree(const Object& src, World& world, CloneMap& ma
 World::World()
     : input_(std::make_unique<InputState>()),
       random_(std::make_unique<Random>()),
+      cosmetic_random_(std::make_unique<Random>()),
       clock_(std::make_unique<Clock>()),
       log_(std::make_unique<Log>()),
       screen_(std::make_unique<Screen>()),

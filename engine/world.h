@@ -58,7 +58,12 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   InputState& input() { return *input_; }
+  // The game's stream: boards, enemy choices, loot. Only draws that can
+  // change a board or a play come from here.
   Random& random() { return *random_; }
+  // Looks and sounds only (pitch, shakes, sparkles), so that turning an
+  // effect on or off, or playing a sound more or less, never changes a play.
+  Random& cosmetic_random() { return *cosmetic_random_; }
   Clock& clock() { return *clock_; }
   void set_clock(std::unique_ptr<Clock> c);
   Log& log() { return *log_; }
@@ -150,6 +155,7 @@ class World {
   Time time_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<Random> random_;
+  std::unique_ptr<Random> cosmetic_random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<Screen> screen_;

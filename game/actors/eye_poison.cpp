@@ -101,7 +101,7 @@ void EV_eye_poison_morph(events& ev) {
   rec->phase += ev.world().time().delta;
   const float p = rec->phase;
   eng::drop_gone(rec->E_list);
-  eng::Random& rnd = ev.world().random();
+  eng::Random& rnd = ev.world().cosmetic_random();
   bool startled = false;
   for (const eng::Ref<ene>& ref : rec->E_list) {
     ene& e = *ref;

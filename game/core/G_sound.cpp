@@ -62,7 +62,7 @@ void G::play_sound(const std::string& name, bool multiplay, bool randomize_speed
   const eng::AudioClip* clip = find_clip(name);
   if (!clip) return;
   const float pitch =
-      randomize_speed ? world().random().range(1 - kPitchSpread, 1 + kPitchSpread) : 1.0f;
+      randomize_speed ? world().cosmetic_random().range(1 - kPitchSpread, 1 + kPitchSpread) : 1.0f;
   start_on_free_channel(*clip, 1, pitch);
 }
 

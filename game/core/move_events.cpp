@@ -98,7 +98,7 @@ void EV_move(events& ev) {
   }
   const MotionFrame frame = play_motion(ev, *game, false);
   if (frame.step) {
-    const std::string step = "step_" + std::to_string(ev.world().random().range(1, kStepSounds + 1));
+    const std::string step = "step_" + std::to_string(ev.world().cosmetic_random().range(1, kStepSounds + 1));
     game->play_sound(step, true, true);
   }
   if (frame.squelch) game->play_sound("bloob_fotstep", true, true);

@@ -193,7 +193,7 @@ void obj::fade_hit_tint(float dt) {
 void obj::give_off_fire() {
   G* game = G::GAME;
   if (!game) return;
-  eng::Random& random = world().random();
+  eng::Random& random = world().cosmetic_random();
   const eng::Vec3 here = object()->position();
   if (random.range(0, 6) == 0) game->add_effect("burning_glow", here + eng::Vec3{0.05f, kBodyHeight, 0.3f}, 1);
   if (random.range(0, 4) == 0) game->add_effect("burning", here + eng::Vec3{0.05f, 1, 0.3f}, 1);

@@ -146,11 +146,11 @@ void G::on_late_update() {
   eng::Object* cam = Cam->object();
   if (cam_shake > 0) {
     cam_shake = std::clamp(cam_shake - kShakeDecay * dt, 0.0f, kMaxShake);
-    eng::Random& random = world().random();
+    eng::Random& random = world().cosmetic_random();
     const float r1 = random.range(-1.0f, 1.0f);
     const float r2 = random.range(-1.0f, 1.0f);
     // Drawn even when the player turned shaking off, so that the switch
-    // never changes the game's random sequence.
+    // never changes the other looks' random sequence.
     const float amount = G::PL && !G::PL->enable_shake ? 0.0f : cam_shake;
     const eng::Vec3 goal = base + eng::Vec3{r1 * amount, 0, r2 * amount};
     cam->set_local_position(eng::lerp(cam->local_position(), goal, std::min(1.0f, kShakeRate * dt)));

@@ -135,7 +135,7 @@ void EV_teleportation(events& ev) {
   } else {
     if (before == 0 && heard(*from)) game->play_sound("teleport_start", false, true);
     rec->phase = std::min(1.0f, before + kTripSpeed * ev.world().time().delta);
-    sparkle(*game, ev.world().random(), *from, *to);
+    sparkle(*game, ev.world().cosmetic_random(), *from, *to);
   }
   if (before < kSwapMark && kSwapMark <= rec->phase) {
     if (heard(*to)) {

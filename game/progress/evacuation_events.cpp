@@ -147,7 +147,7 @@ void climb(events& ev, obj& climber, int k, float before, float phase, copter_bi
   const float grab = g + 0.9f;
   const float attached = g + 1.6f;
   if (crossed(before, grab, phase)) {
-    eng::Random& random = ev.world().random();
+    eng::Random& random = ev.world().cosmetic_random();
     const float x = random.range(-0.075f, 0.075f);
     const float z = random.range(-0.2f, 0.2f);
     climber.rope_node_offset = {x, 0, z};

@@ -246,7 +246,7 @@ void hack_panel::move_ball(float dt) {
 }
 
 void hack_panel::update_walls(float dt) {
-  eng::Random& random = world().random();
+  eng::Random& random = world().cosmetic_random();
   for (_lines& wall : lines) {
     if (wall.color && wall.life > 0) wall.color->colour = line_color_on;
     if (wall.color && wall.life <= 0 && wall.shake < kShakenBelow) wall.color->colour = line_color_off;

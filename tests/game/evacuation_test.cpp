@@ -390,7 +390,10 @@ class GameProcess {
   }
 
   // The moves of an input script file of tests/data/play.
-  void play_script(const std::string& name) {
+  // Plays a headless scenario's script on the loaded level, from the seed
+  // its .json names, so that the enemies choose as they did when it was written.
+  void play_script(const std::string& name, int64_t seed) {
+    world.random().seed(seed);
     std::string text;
     ASSERT_TRUE(eng::read_file(std::string(GRIMSTEP_TEST_DATA) + "/play/" + name + ".txt", text));
     for (const app::InputCommand& c : app::parse_input_script(text, name)) {
@@ -457,7 +460,7 @@ TEST(EvacuationPlay, WonLevelsAreKeptAcrossARestart) {
     EXPECT_EQ(G::GAME->levels_group[0].cur_lvl, 2);
 
     run.load("lvl_5");
-    run.play_script("lvl_5_lead_the_chain_past_the_slime");
+    run.play_script("lvl_5_lead_the_chain_past_the_slime", 42);
     ASSERT_EQ(G::GAME->cur_level.VICTIMS.size(), 2u);
     run.leave_with_the_copter();
     EXPECT_EQ(G::PL->saved_lvl_victims, 2);
