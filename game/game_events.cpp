@@ -1,9 +1,11 @@
 #include "game/game_events.h"
 
 #include "game/actors/actors_events.h"
+#include "game/bosses/bosses_events.h"
 #include "game/content/content_events.h"
 #include "game/core/core_events.h"
 #include "game/core/event_table.h"
+#include "game/daily/daily_events.h"
 #include "game/flow/flow_events.h"
 #include "game/objects/objects_events.h"
 #include "game/progress/progress_events.h"
@@ -19,6 +21,8 @@ void register_game_events() {
   register_progress_events(rows);
   register_ui_events(rows);
   register_content_events(rows);
+  register_bosses_events(rows);
+  register_daily_events(rows);
   register_flow_events(rows);
 }
 

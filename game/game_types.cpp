@@ -2,8 +2,10 @@
 
 #include "engine/engine_types.h"
 #include "game/actors/actors_types.h"
+#include "game/bosses/bosses_types.h"
 #include "game/content/content_types.h"
 #include "game/core/core_types.h"
+#include "game/daily/daily_types.h"
 #include "game/features/features_types.h"
 #include "game/fx/fx_types.h"
 #include "game/input/input_types.h"
@@ -23,6 +25,8 @@ void register_game_types(eng::TypeRegistry& registry) {
   register_progress_types(registry);
   register_ui_types(registry);
   register_content_types(registry);
+  register_bosses_types(registry);
+  register_daily_types(registry);
   register_features_types(registry);
 }
 

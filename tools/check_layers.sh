@@ -13,7 +13,9 @@
 #                floor hazards, teleports, droppers, the rescue copter
 #   4 progress   the level script, colour themes, the player, the evacuation
 #   5 ui         screens
-#   6 content    scripted content: level triggers
+#   6 content    scripted content: level triggers, cutscenes, special levels
+#     bosses     the boss fights
+#     daily      the daily challenge: its board generator, its screens
 #     features   side features: analytics, the frame-rate governor
 #   7 flow       the game manager's orchestration: loading, turns, items
 #   8 game/*     the aggregators (types, events, content check, names)
@@ -32,7 +34,7 @@ awk '
     rank["objects"] = 3
     rank["progress"] = 4
     rank["ui"] = 5
-    rank["content"] = 6; rank["features"] = 6
+    rank["content"] = 6; rank["bosses"] = 6; rank["daily"] = 6; rank["features"] = 6
     rank["flow"] = 7
     top = 8
     failed = 0
