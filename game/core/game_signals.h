@@ -164,6 +164,9 @@ struct game_signals {
   signal<> cutscene_level_changed;
 
   // ---- scripted content (game/content)
+  // The opening cutscene of a level with a scripted opening ended: that
+  // level's script (level 24's) prepares its own opening.
+  signal<> scripted_opening_asked;
   // A level trigger asks whether the screen is wider than high: analytics
   // reports it.
   signal<> screen_orientation_wanted;
