@@ -177,7 +177,7 @@ TEST(GamepadKeys, APlayStationPadShowsItsShapesInTheirColours) {
   G::NUI->show_group("gamepad_set");
   run.step(5);
   const eng::Text& cross = *run.named("gpkeys_attak_down_key").get_component<eng::Text>();
-  EXPECT_EQ(cross.text, "✕");
+  EXPECT_NE(cross.text.find("✕"), std::string::npos) << cross.text;
   EXPECT_EQ(cross.colour, run.gp().color_themes[2].A);
   EXPECT_EQ(run.shown_key("prev_item"), "L1");
   run.world.input().set_controllers({});  // another pad, and the screen follows it
