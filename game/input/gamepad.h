@@ -48,6 +48,7 @@ class gamepad : public eng::Behaviour<gamepad> {
     std::string name;
     eng::Color Y, B, A, X;
     std::vector<_label> labels;
+    std::vector<std::string> markers;  // the attack markers' sprites, Y B A X; none: as they are
 
     static void reflect(eng::Reflector<_color_themes>& r);
   };
@@ -101,7 +102,8 @@ class gamepad : public eng::Behaviour<gamepad> {
   void finger_start_from(bool visible_finger);
   void finger_hide();
   void set_connected(bool connected);
-  // Shows the pad's face buttons in the first theme of that name.
+  // Shows the pad's face buttons (on the keys screen and the attack
+  // markers) in the first theme of that name.
   void assign_color_theme(const std::string& name);
   // Gives the action the button (the action that had it takes the old one),
   // feeds the map to the input state and stores it.

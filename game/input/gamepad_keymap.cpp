@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/kv_store.h"
+#include "engine/material.h"
 #include "engine/object.h"
 #include "engine/reflect.h"
 #include "engine/ui_events.h"
@@ -40,13 +41,19 @@ void gamepad::_color_themes::reflect(eng::Reflector<_color_themes>& r) {
       .field("B", &_color_themes::B)
       .field("A", &_color_themes::A)
       .field("X", &_color_themes::X)
-      .field("labels", &_color_themes::labels);
+      .field("labels", &_color_themes::labels)
+      .field("markers", &_color_themes::markers);
 }
 
 void gamepad::assign_color_theme(const std::string& name) {
   const auto it = std::find_if(color_themes.begin(), color_themes.end(),
                                [&](const _color_themes& t) { return t.name == name; });
-  if (it != color_themes.end()) theme_ = static_cast<int>(it - color_themes.begin());
+  if (it == color_themes.end()) return;
+  theme_ = static_cast<int>(it - color_themes.begin());
+  if (it->markers.size() != kMarkers) return;
+  for (size_t k = 0; k < kMarkers; ++k)
+    if (eng::Object* marker = markers()[k]->get())
+      if (auto* look = marker->get_component<eng::Renderer>()) look->sprite = it->markers[k];
 }
 
 void gamepad::start_theme() {

@@ -1,8 +1,8 @@
 // The gamepad keys on the real game, played with the pad's own buttons: a
 // row of the keys screen takes the next button, which then does its new
 // action on the board, also after a restart; giving up keeps the old one;
-// a button never does two actions; the face buttons show as the pad in
-// hand names and colours them.
+// a button never does two actions; the face buttons, on the screen and on
+// the board's attack markers, show as the pad in hand names and colours them.
 
 #include "game/ui/gamepad_set.h"
 
@@ -15,6 +15,7 @@
 #include "app/game_setup.h"
 #include "engine/input.h"
 #include "engine/kv_store.h"
+#include "engine/material.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/ui_events.h"
@@ -180,12 +181,15 @@ TEST(GamepadKeys, APlayStationPadShowsItsShapesInTheirColours) {
   EXPECT_NE(cross.text.find("✕"), std::string::npos) << cross.text;
   EXPECT_EQ(cross.colour, run.gp().color_themes[2].A);
   EXPECT_EQ(run.shown_key("prev_item"), "L1");
+  const auto marker = [&] { return run.gp().A->get_component<eng::Renderer>()->sprite; };
+  EXPECT_EQ(marker(), "pad_ps_a") << "the board's attack markers show the shapes too";
   run.world.input().set_controllers({});  // another pad, and the screen follows it
   run.step(70);
   run.world.input().set_controllers({"Xbox Series X Controller"});
   run.step(70);
   EXPECT_EQ(run.shown_key("attak_down"), "A");
   EXPECT_EQ(run.shown_key("prev_item"), "LB");
+  EXPECT_EQ(marker(), "pad_a");
 }
 
 // The map as a table: every change leaves each action on a button of its own.
