@@ -91,6 +91,11 @@ void gamepad_set::update_gamepad_set() {
     ++_wait;
     return;
   }
+  // A click anywhere gives up as well: the mouse has nothing else to do while the menus wait.
+  if (world().input().pointer_pressed()) {
+    end_wait();
+    return;
+  }
   for (const std::string& button : world().input().pad_buttons_pressed()) {
     if (button != kGiveUpButton && !pad_button_assignable(button)) continue;
     gamepad* gp = pad(world());

@@ -3,8 +3,9 @@
 // controller button that does it, shown as the pad in hand names and colours
 // it. A row waits for the next button of the pad, which it takes (the action
 // that had the button takes this one's in exchange); the pad's back button,
-// or Escape, gives up and keeps the old one. While a row waits, the menus'
-// navigation is off, so every button of the pad can be taken.
+// a click, or Escape (which leaves the screen too) gives up and keeps the
+// old one. While a row waits, the menus' navigation is off, so every button
+// of the pad can be taken.
 
 #include <string>
 #include <vector>

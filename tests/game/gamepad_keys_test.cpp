@@ -146,29 +146,42 @@ TEST(GamepadKeys, ARowTakesTheNextButtonWhichThenDoesItsActionInPlayAlsoAfterARe
   EXPECT_EQ(pad_button_of(again.gp().keymap, "attak_up"), "rightshoulder");
 }
 
-// Giving up: the pad's back button stays on the screen, Escape leaves it.
+// Giving up: the pad's back button and a click stay on the screen, Escape leaves it.
 TEST(GamepadKeys, GivingUpTheWaitKeepsTheOldButtonAndGivesTheMenusBack) {
+  enum class GiveUp { pad_back, click, escape };
+  struct Case {
+    const char* how;
+    GiveUp by;
+    const char* then_on;
+  };
+  const Case cases[] = {{"back", GiveUp::pad_back, "gamepad_set"},
+                        {"click", GiveUp::click, "gamepad_set"},
+                        {"escape", GiveUp::escape, "sets_screen"}};
   ScratchDir dir;
-  for (const bool by_pad : {true, false}) {
-    PadRun run(dir.path(by_pad ? "pad.sqlite" : "key.sqlite"));
+  for (const Case& c : cases) {
+    const std::string how = c.how;
+    PadRun run(dir.path(how + ".sqlite"));
     run.choose_row("pause");
     ASSERT_FALSE(run.world.find_first<eng::EventSystem>(true)->enabled()) << "the menus wait as well";
-    if (by_pad)
-      run.pad("back");
-    else
-      run.key("escape");
+    if (c.by == GiveUp::pad_back) run.pad("back");
+    if (c.by == GiveUp::escape) run.key("escape");
+    if (c.by == GiveUp::click) {
+      run.world.input().pointer_event({20, 20}, true);
+      run.step();
+      run.world.input().pointer_event({20, 20}, false);
+    }
     run.step(40);
-    EXPECT_EQ(G::NUI->cur_group, by_pad ? "gamepad_set" : "sets_screen");
-    EXPECT_TRUE(run.world.find_first<eng::EventSystem>(true)->enabled());
-    EXPECT_EQ(pad_button_of(run.gp().keymap, "pause"), "start");
-    EXPECT_FALSE(run.world.store()->has(pad_store_key("pause")));
-    if (by_pad) {
-      EXPECT_EQ(run.shown_key("pause"), "Start");
+    EXPECT_EQ(G::NUI->cur_group, c.then_on) << how;
+    EXPECT_TRUE(run.world.find_first<eng::EventSystem>(true)->enabled()) << how;
+    EXPECT_EQ(pad_button_of(run.gp().keymap, "pause"), "start") << how;
+    EXPECT_FALSE(run.world.store()->has(pad_store_key("pause"))) << how;
+    if (c.by != GiveUp::escape) {
+      EXPECT_EQ(run.shown_key("pause"), "Start") << how;
     }
     run.back_to_board();
     run.pad("start");
     run.step(40);
-    EXPECT_EQ(G::NUI->cur_group, "pause");
+    EXPECT_EQ(G::NUI->cur_group, "pause") << how;
   }
 }
 
