@@ -54,9 +54,7 @@ void gamepad::reflect(eng::Reflector<gamepad>& r) {
       .method("hide_attack_buttons", &gamepad::hide_attack_buttons)
       .method("start_waitinh_next_nui_group", &gamepad::start_waitinh_next_nui_group)
       .method("finger_start_from", &gamepad::finger_start_from)
-      .method("finger_hide", &gamepad::finger_hide)
-      .method("assign_color_theme", &gamepad::assign_color_theme)
-      .method("reset_keymap", &gamepad::reset_keymap);
+      .method("finger_hide", &gamepad::finger_hide);
 }
 
 void gamepad::on_create() {

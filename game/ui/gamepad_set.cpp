@@ -11,6 +11,7 @@
 #include "game/input/pad_keymap.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
+#include "game/ui/nui_group.h"
 
 namespace grimstep {
 
@@ -78,8 +79,10 @@ void gamepad_set::reset_gamepad_keys() {
   paint_rows();
 }
 
+// The family sits on its screen's root, beside the screen's group.
 void gamepad_set::on_update() {
-  if (G::NUI && G::NUI->cur_group == "gamepad_set") update_gamepad_set();
+  const nui_group* screen = object()->get_component<nui_group>();
+  if (screen && G::NUI && G::NUI->cur_group_S.get() == screen) update_gamepad_set();
 }
 
 void gamepad_set::update_gamepad_set() {
@@ -97,9 +100,10 @@ void gamepad_set::update_gamepad_set() {
     return;
   }
   for (const std::string& button : world().input().pad_buttons_pressed()) {
-    if (button != kGiveUpButton && !pad_button_assignable(button)) continue;
-    gamepad* gp = pad(world());
-    if (gp && button != kGiveUpButton) gp->bind_button(select_key, button);
+    if (button != kGiveUpButton) {
+      if (!pad_button_assignable(button)) continue;  // the system's own
+      if (gamepad* gp = pad(world())) gp->bind_button(select_key, button);
+    }
     end_wait();
     return;
   }
