@@ -1,6 +1,6 @@
 #pragma once
 // Game controllers through SDL's game controller API into the engine's input
-// state, as the named actions and axes the game asks for. SDL's own mapping
+// state, as its buttons and the axes the game asks for. SDL's own mapping
 // database names the buttons of known pads; SDL_GAMECONTROLLERCONFIG (and
 // SDL_GAMECONTROLLERCONFIG_FILE) add or override mappings, read by SDL when
 // the controller subsystem starts. Controllers come and go while the game
@@ -12,6 +12,7 @@
 // says which actions each one holds. What stays with the front end:
 //   left stick     the axes move_horizontal / move_vertical, and the UI axes
 //   d-pad          the UI axes too, whatever it is bound to on the board
+
 #include <SDL.h>
 
 #include <map>
