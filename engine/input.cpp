@@ -90,6 +90,28 @@ void InputState::touch_event(int id, Vec2 position, TouchPhase phase) {
 
 void InputState::set_action(std::string_view name, bool held) { feed(actions_, name, held); }
 
+void InputState::pad_button_event(std::string_view name, bool down) {
+  feed(pad_buttons_, name, down);
+  if (down) {
+    if (pad_holds_.contains(name)) return;
+    std::set<std::string>& holds = pad_holds_[std::string(name)];
+    for (auto [it, end] = pad_bindings_.equal_range(name); it != end; ++it) {
+      holds.insert(it->second);
+      set_action(it->second, true);
+    }
+    return;
+  }
+  const auto held = pad_holds_.find(name);
+  if (held == pad_holds_.end()) return;
+  const std::set<std::string> let_go = std::move(held->second);
+  pad_holds_.erase(held);
+  for (const std::string& action : let_go) {
+    const bool still_held = std::any_of(pad_holds_.begin(), pad_holds_.end(),
+                                        [&](const auto& other) { return other.second.contains(action); });
+    if (!still_held) set_action(action, false);
+  }
+}
+
 void InputState::set_axis(std::string_view name, float value) {
   axes_.insert_or_assign(std::string(name), std::clamp(value, -1.0f, 1.0f));
 }
@@ -101,6 +123,8 @@ void InputState::set_controllers(std::vector<std::string> names) {
 void InputState::release_all() {
   release_all(keys_);
   release_all(actions_);
+  release_all(pad_buttons_);
+  pad_holds_.clear();
   pointer_.feed(false);
   for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
   axes_.clear();
@@ -115,9 +139,9 @@ std::string_view InputState::bound_action(std::string_view key) const {
   return it == key_bindings_.end() ? std::string_view() : std::string_view(it->second);
 }
 
-std::vector<std::string> InputState::keys_pressed() const {
+std::vector<std::string> InputState::pressed_names(const Buttons& set) {
   std::vector<std::string> names;
-  for (const auto& [name, state] : keys_)
+  for (const auto& [name, state] : set)
     if (state.pressed) names.push_back(name);
   return names;
 }
@@ -135,6 +159,7 @@ float InputState::axis(std::string_view name) const {
 void InputState::end_frame() {
   end_frame(keys_);
   end_frame(actions_);
+  end_frame(pad_buttons_);
   pointer_.end_frame();
   scroll_ = {};
   std::erase_if(touches_, [](const Touch& t) {

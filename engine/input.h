@@ -15,6 +15,7 @@
 // top-left corner, y growing downwards.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,14 @@ class InputState {
   void set_key_bindings(std::map<std::string, std::string, std::less<>> key_to_action) {
     key_bindings_ = std::move(key_to_action);
   }
+  // A game controller's button, by SDL's name ("a", "dpup", "leftshoulder",
+  // "lefttrigger", ...): it holds the actions the game bound it to.
+  void pad_button_event(std::string_view button, bool down);
+  // The game's key map of the controller: button name to the actions it
+  // holds. A button held across a change lets go of what its press held.
+  void set_pad_bindings(std::multimap<std::string, std::string, std::less<>> button_to_actions) {
+    pad_bindings_ = std::move(button_to_actions);
+  }
   // Lets go of everything, with release edges, as when the window loses focus.
   void release_all();
 
@@ -99,7 +108,10 @@ class InputState {
   // The action the key is bound to, "" when none.
   std::string_view bound_action(std::string_view key) const;
   // The keys that went down this frame, by name.
-  std::vector<std::string> keys_pressed() const;
+  std::vector<std::string> keys_pressed() const { return pressed_names(keys_); }
+  bool pad_button(std::string_view name) const { return button(pad_buttons_, name).held; }
+  // The controller buttons that went down this frame, by name.
+  std::vector<std::string> pad_buttons_pressed() const { return pressed_names(pad_buttons_); }
 
   // Clears the "this frame" edges; the world calls it at the end of a frame.
   // Ended touches are dropped and the others become stationary.
@@ -111,6 +123,7 @@ class InputState {
   static void feed(Buttons& set, std::string_view name, bool down);
   static void end_frame(Buttons& set);
   static void release_all(Buttons& set);
+  static std::vector<std::string> pressed_names(const Buttons& set);
 
   Buttons keys_;
   Buttons actions_;
@@ -121,6 +134,10 @@ class InputState {
   std::map<std::string, float, std::less<>> axes_;
   std::vector<std::string> controllers_;
   std::map<std::string, std::string, std::less<>> key_bindings_;
+  Buttons pad_buttons_;
+  std::multimap<std::string, std::string, std::less<>> pad_bindings_;
+  // The actions each held controller button holds.
+  std::map<std::string, std::set<std::string>, std::less<>> pad_holds_;
 };
 
 }  // namespace eng

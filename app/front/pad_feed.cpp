@@ -11,6 +11,8 @@ namespace front {
 namespace {
 
 constexpr float kAxisFull = SDL_JOYSTICK_AXIS_MAX;
+// A trigger counts as pressed past half its travel.
+constexpr Sint16 kTriggerPulled = SDL_JOYSTICK_AXIS_MAX / 2;
 
 // SDL's stick y grows downwards; the game's up is positive.
 float stick_value(Sint16 raw, bool flip) {
@@ -25,24 +27,6 @@ const char* name_of(SDL_GameController* pad) {
 
 }  // namespace
 
-PadActions pad_actions(SDL_GameControllerButton button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return {"move_up"};
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return {"move_down"};
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return {"move_left"};
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return {"move_right"};
-    case SDL_CONTROLLER_BUTTON_Y: return {"attak_up"};
-    case SDL_CONTROLLER_BUTTON_B: return {"attak_right", "UICancel"};
-    case SDL_CONTROLLER_BUTTON_A: return {"attak_down", "confirm"};
-    case SDL_CONTROLLER_BUTTON_X: return {"attak_left"};
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return {"next_item"};
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return {"prev_item"};
-    case SDL_CONTROLLER_BUTTON_START: return {"pause"};
-    case SDL_CONTROLLER_BUTTON_BACK: return {"restart"};
-    default: return {};
-  }
-}
-
 PadFeed::~PadFeed() {
   for (auto& [id, pad] : open_) SDL_GameControllerClose(pad);
 }
@@ -55,9 +39,7 @@ bool PadFeed::feed(const SDL_Event& e, eng::InputState& input) {
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
       const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-      const PadActions actions = pad_actions(button);
-      for (const char* name : {actions.first, actions.second})
-        if (*name) input.set_action(name, down);
+      if (const char* name = SDL_GameControllerGetStringForButton(button)) input.pad_button_event(name, down);
       const int step = down ? 1 : 0;
       if (button == SDL_CONTROLLER_BUTTON_DPAD_UP) dpad_y_ = step;
       if (button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) dpad_y_ = -step;
@@ -99,6 +81,7 @@ void PadFeed::close(SDL_JoystickID id, eng::InputState& input) {
   input.release_all();
   stick_x_ = stick_y_ = 0;
   dpad_x_ = dpad_y_ = 0;
+  left_trigger_ = right_trigger_ = false;
   for (const char* axis : {"move_horizontal", "move_vertical", "UIHorizontal", "UIVertical"}) input.set_axis(axis, 0);
   publish_names(input);
 }
@@ -119,9 +102,18 @@ void PadFeed::feed_axis(const SDL_ControllerAxisEvent& axis, eng::InputState& in
     stick_y_ = stick_value(axis.value, true);
     input.set_axis("move_vertical", stick_y_);
   } else {
+    if (axis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) feed_trigger("lefttrigger", axis.value, left_trigger_, input);
+    if (axis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) feed_trigger("righttrigger", axis.value, right_trigger_, input);
     return;
   }
   feed_ui_axes(input);
+}
+
+void PadFeed::feed_trigger(const char* name, Sint16 raw, bool& pulled, eng::InputState& input) {
+  const bool now = raw > kTriggerPulled;
+  if (now == pulled) return;
+  pulled = now;
+  input.pad_button_event(name, now);
 }
 
 void PadFeed::feed_ui_axes(eng::InputState& input) const {

@@ -49,6 +49,8 @@ void gamepad::reflect(eng::Reflector<gamepad>& r) {
       .field("A", &gamepad::A)
       .field("X", &gamepad::X)
       .field("circle", &gamepad::circle)
+      .field("set_keymap", &gamepad::set_keymap)
+      .field("color_themes", &gamepad::color_themes)
       .method("hide_attack_buttons", &gamepad::hide_attack_buttons)
       .method("start_waitinh_next_nui_group", &gamepad::start_waitinh_next_nui_group)
       .method("finger_start_from", &gamepad::finger_start_from)
@@ -56,6 +58,7 @@ void gamepad::reflect(eng::Reflector<gamepad>& r) {
 }
 
 void gamepad::on_create() {
+  load_keymap();
   game_signals& s = signals();
   subscriptions_.push_back(s.level_load_started.subscribe([this](const std::string&) { start_waitinh_next_nui_group(); }));
   for (signal<>* hiding : {&s.level_preparing, &s.main_menu_entered, &s.turn_started})
@@ -87,6 +90,7 @@ void gamepad::on_create() {
 }
 
 void gamepad::on_start() {
+  start_theme();
   set_connected(false);
   hide_attack_buttons();
   finger_hide();
@@ -117,6 +121,7 @@ void gamepad::poll_controllers() {
   if (!GPconnected && someone) {
     GPname = MGPname = gamepads.front();
     set_connected(true);
+    theme_for_pad();
     if (eng::KvStore* store = world().store(); store && !store->has(kSeenKey)) {
       store->set_int(kSeenKey, 0);
       signals().first_gamepad_connected.emit();
@@ -126,6 +131,7 @@ void gamepad::poll_controllers() {
     GPname.clear();
     MGPname.clear();
     set_connected(false);
+    theme_for_pad();
     finger_hide();
   }
 }

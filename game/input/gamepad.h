@@ -7,6 +7,10 @@
 // stick or d-pad moves the selection, A clicks, B goes back, and a pointing
 // finger glides to the selected button. Hero movement itself is read by the
 // joystick from the move actions and axes.
+//
+// The key map (which button does which game action, game/input/pad_keymap.h)
+// is the player's, stored under "pad_" + action and fed to the input state;
+// the face buttons are shown in the colour theme of the pad in hand.
 
 #include <array>
 #include <string>
@@ -16,6 +20,7 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "game/core/signal.h"
+#include "game/input/pad_keymap.h"
 
 namespace eng {
 class Button;
@@ -31,6 +36,28 @@ class aim;
 
 class gamepad : public eng::Behaviour<gamepad> {
  public:
+  // What a button is called on one kind of pad.
+  struct _label {
+    std::string button;
+    std::string text;
+
+    static void reflect(eng::Reflector<_label>& r);
+  };
+  // The face buttons' colours of one kind of pad (and what its buttons are called).
+  struct _color_themes {
+    std::string name;
+    eng::Color Y, B, A, X;
+    std::vector<_label> labels;
+    std::vector<std::string> markers;  // the attack markers' sprites, Y B A X; none: as they are
+
+    static void reflect(eng::Reflector<_color_themes>& r);
+  };
+  // How a button is shown to the player.
+  struct button_look {
+    std::string text;
+    eng::Color colour;
+  };
+
   // Seconds between two looks at the connected controllers.
   static constexpr float kPollPeriod = 1;
   // Frames controller buttons are ignored after the finger hides.
@@ -51,6 +78,9 @@ class gamepad : public eng::Behaviour<gamepad> {
   std::vector<std::string> gamepads;
   float check_gamepads_culldown = kPollPeriod;
   eng::Ref<eng::Button> previousButton;
+  std::string set_keymap = "ios";  // the face-button theme of a pad that does not say its kind
+  std::vector<_color_themes> color_themes;
+  pad_keymap keymap = default_pad_keymap();
 
   static void reflect(eng::Reflector<gamepad>& r);
 
@@ -72,6 +102,17 @@ class gamepad : public eng::Behaviour<gamepad> {
   void finger_start_from(bool visible_finger);
   void finger_hide();
   void set_connected(bool connected);
+  // Shows the pad's face buttons (on the keys screen and the attack
+  // markers) in the first theme of that name.
+  void assign_color_theme(const std::string& name);
+  // Gives the action the button (the action that had it takes the old one),
+  // feeds the map to the input state and stores it.
+  void bind_button(const std::string& action, const std::string& button);
+  void reset_keymap();
+  // The button of an action as the theme in use shows it.
+  button_look look_of_action(const std::string& action) const;
+  // Selects the button and points the finger at it, as a screen does on its own.
+  void point_finger_at(eng::Object& button);
 
  protected:
   void on_create() override;
@@ -89,6 +130,12 @@ class gamepad : public eng::Behaviour<gamepad> {
   void finger_to_button(eng::EventSystem& navigation, eng::Object& button);
   bool menu_navigation_on() const;
   void on_aim_part(const aim& a, const eng::Object* part, bool enabled);
+  void load_keymap();
+  void store_keymap();
+  // set_keymap stays only when the store says so.
+  void start_theme();
+  // The theme of the pad in hand: by its name, else set_keymap.
+  void theme_for_pad();
 
   // Which way each UI axis pointed last frame, so a held stick moves the selection once.
   int last_horizontal_ = 0, last_vertical_ = 0;
@@ -99,6 +146,7 @@ class gamepad : public eng::Behaviour<gamepad> {
   const aim* targets_of_ = nullptr;   // the aim the markers show targets of; only compared
   int finger_start_pending_ = -1;     // a screen came up: 1 start the finger drawn, 0 undrawn
   std::vector<subscription> subscriptions_;
+  int theme_ = -1;  // into color_themes; none before start
 };
 
 }  // namespace grimstep

@@ -2,6 +2,7 @@
 
 #include "engine/reflect.h"
 #include "game/ui/character_select.h"
+#include "game/ui/gamepad_set.h"
 #include "game/ui/get_string.h"
 #include "game/ui/hack_panel.h"
 #include "game/ui/hud.h"
@@ -38,6 +39,7 @@ void register_ui_types(eng::TypeRegistry& registry) {
   registry.add<laboratory>("laboratory");
   registry.add<hack_panel>("hack_panel");
   registry.add<settings>("settings");
+  registry.add<gamepad_set>("gamepad_set");
   registry.add<selfie_cam>("selfie_cam");
   // The selfie backgrounds and the spots of levels that open them.
   registry.add<selfie_frame>("selfie_frame");

@@ -142,6 +142,34 @@ TEST(Input, ActionsHaveEdgesAndAxesStayAndClamp) {
   EXPECT_EQ(in.axis("unknown"), 0.0f);
 }
 
+// A pad button holds the actions bound to it when it went down, until it
+// comes up, even when the map changes in between; an action two held
+// buttons hold stays held until both are up.
+TEST(Input, PadButtonsHoldTheirBoundActions) {
+  InputState in;
+  in.set_pad_bindings({{"a", "confirm"}, {"a", "attak_down"}, {"dpup", "move_up"}});
+  in.pad_button_event("a", true);
+  EXPECT_TRUE(in.action_pressed("confirm"));
+  EXPECT_TRUE(in.action_pressed("attak_down"));
+  EXPECT_EQ(in.pad_buttons_pressed(), std::vector<std::string>{"a"});
+  in.end_frame();
+  EXPECT_TRUE(in.pad_buttons_pressed().empty());
+  in.set_pad_bindings({{"a", "move_up"}, {"dpup", "move_up"}});
+  in.pad_button_event("dpup", true);
+  in.pad_button_event("a", false);
+  EXPECT_TRUE(in.action_released("confirm"));
+  EXPECT_TRUE(in.action_released("attak_down"));
+  EXPECT_TRUE(in.action("move_up"));
+  in.end_frame();
+  in.pad_button_event("a", true);
+  in.pad_button_event("dpup", false);
+  EXPECT_TRUE(in.action("move_up")) << "A holds it as well now";
+  in.pad_button_event("a", false);
+  EXPECT_FALSE(in.action("move_up"));
+  in.pad_button_event("x", true);  // bound to nothing
+  EXPECT_TRUE(in.pad_button("x"));
+}
+
 TEST(Input, ReleaseAllLetsGoWithEdges) {
   InputState in;
   in.key_event("left", true);

@@ -1,14 +1,17 @@
-// Game controllers as the engine's input: the actions and axes of a pad's
-// buttons and stick, the test pad's script, and a virtual pad plugged in and
-// out through SDL as the window sees one.
+// Game controllers as the engine's input: a pad's buttons, triggers and
+// stick as its buttons, the actions of the key map and the axes, the test
+// pad's script, and a virtual pad plugged in and out through SDL as the window sees one.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/front/pad_feed.h"
 #include "app/front/test_pad.h"
 #include "engine/input.h"
+#include "game/input/pad_keymap.h"
 
 namespace front {
 namespace {
@@ -31,30 +34,29 @@ SDL_Event axis(SDL_GameControllerAxis a, Sint16 value) {
   return e;
 }
 
-TEST(PadActions, AreTheNamesTheGameAsksFor) {
-  struct Case {
-    SDL_GameControllerButton button;
-    const char* first;
-    const char* second;
-  };
-  const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, "move_up", ""},      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "move_left", ""},
-      {SDL_CONTROLLER_BUTTON_Y, "attak_up", ""},           {SDL_CONTROLLER_BUTTON_B, "attak_right", "UICancel"},
-      {SDL_CONTROLLER_BUTTON_A, "attak_down", "confirm"},  {SDL_CONTROLLER_BUTTON_X, "attak_left", ""},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "next_item", ""}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "prev_item", ""},
-      {SDL_CONTROLLER_BUTTON_START, "pause", ""},          {SDL_CONTROLLER_BUTTON_BACK, "restart", ""},
-      {SDL_CONTROLLER_BUTTON_GUIDE, "", ""},
-  };
-  for (const Case& c : cases) {
-    const PadActions a = pad_actions(c.button);
-    EXPECT_STREQ(a.first, c.first) << c.button;
-    EXPECT_STREQ(a.second, c.second) << c.button;
-  }
+// The input state of a game with the map a new player starts with.
+eng::InputState default_mapped_input() {
+  eng::InputState input;
+  input.set_pad_bindings(grimstep::pad_input_bindings(grimstep::default_pad_keymap()));
+  return input;
+}
+
+TEST(PadFeeding, ButtonsArriveByTheirNamesAndTriggersPulledHalfway) {
+  PadFeed feed;
+  eng::InputState input;
+  feed.feed(button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true), input);
+  feed.feed(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 8000), input);
+  EXPECT_EQ(input.pad_buttons_pressed(), std::vector<std::string>{"leftshoulder"});
+  feed.feed(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000), input);
+  EXPECT_TRUE(input.pad_button("righttrigger"));
+  input.end_frame();
+  feed.feed(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 100), input);
+  EXPECT_FALSE(input.pad_button("righttrigger"));
 }
 
 TEST(PadFeeding, ButtonsAreActionsAndTheStickAndDpadSteerTheMenus) {
   PadFeed feed;
-  eng::InputState input;
+  eng::InputState input = default_mapped_input();
   EXPECT_TRUE(feed.feed(button(SDL_CONTROLLER_BUTTON_A, true), input));
   EXPECT_TRUE(input.action_pressed("attak_down"));
   EXPECT_TRUE(input.action_pressed("confirm"));
@@ -100,7 +102,7 @@ TEST(TestPadThroughSdl, IsSeenWhenPluggedInPressedAndPulledOut) {
   {
     TestPad pad;
     PadFeed feed;
-    eng::InputState input;
+    eng::InputState input = default_mapped_input();
     const auto frame = [&](long f) {
       input.end_frame();
       pad.run(f);

@@ -144,4 +144,32 @@ void draw_face_button_tile(Canvas& tile, int button) {
   tile.outline();
 }
 
+void draw_shape_button_tile(Canvas& tile, int button) {
+  // The shapes' colours of a PlayStation pad: triangle green, circle red,
+  // cross blue, square pink; the button under each is a dark shade of its
+  // colour, so that the four tell apart at a glance as the letters do.
+  static const Colour kShape[] = {hex(0x4FD6B0), hex(0xFF6F7F), hex(0x8FB4FF), hex(0xF090D0)};
+  static const Colour kButton[] = {hex(0x1D5A4A), hex(0x7A2632), hex(0x2A4078), hex(0x72305E)};
+  const int k = button & 3;
+  const float cx = 46, cy = 18, w = 3;
+  const Colour col = kShape[k];
+  tile.ellipse(cx + 1, cy + 2, 15, 15, hex(0x000000, 0.35f), Shade::flat);
+  tile.ellipse(cx, cy, 15, 15, kButton[k], Shade::round);
+  tile.ring(cx, cy, 15, 15, 2.5f, hex(0xFFFFFF, 0.9f));
+  switch (k) {
+    case 0:  // triangle, apex up (the canvas's y grows downwards)
+      tile.path({{cx, cy - 7}, {cx + 7, cy + 5}, {cx - 7, cy + 5}, {cx, cy - 7}}, w, col);
+      break;
+    case 1: tile.ring(cx, cy, 7, 7, w, col); break;
+    case 2:
+      tile.line({cx - 6, cy - 6}, {cx + 6, cy + 6}, w, col);
+      tile.line({cx + 6, cy - 6}, {cx - 6, cy + 6}, w, col);
+      break;
+    default:
+      tile.path({{cx - 6, cy - 6}, {cx + 6, cy - 6}, {cx + 6, cy + 6}, {cx - 6, cy + 6}, {cx - 6, cy - 6}}, w, col);
+      break;
+  }
+  tile.outline();
+}
+
 }  // namespace grimstep::assets
