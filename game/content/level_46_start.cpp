@@ -1,0 +1,56 @@
+#include "game/content/level_46_start.h"
+
+#include "engine/object.h"
+#include "engine/world.h"
+#include "game/content/scene_steps.h"
+#include "game/core/G.h"
+#include "game/core/events.h"
+#include "game/core/obj.h"
+
+namespace grimstep {
+
+namespace {
+
+constexpr float kHeight = 5;
+constexpr float kComesFrom = 20;  // units along z
+constexpr int kFlyingFrame = 10;
+constexpr int kStandFrame = 0;
+constexpr float kLands = 1;
+constexpr float kStandsUp = 2;
+constexpr float kLooksAbout = 2.25f;
+constexpr float kEnds = 2.5f;
+constexpr float kLandingShake = 2;
+
+}  // namespace
+
+void EV_level_46_start(events& ev) {
+  const events::record rec = ev.EV;
+  G* game = G::GAME;
+  const float p0 = rec->phase;
+  rec->phase += ev.world().time().delta;
+  const float p = rec->phase;
+  obj* hero = game ? game->cur_level.heroO.get() : nullptr;
+
+  if (hero)
+    hero->object()->set_position(hero->Vto + eng::Vec3{0, kHeight, kComesFrom * eng::clamp01(1 - p)});
+  if (hero && p0 == 0) show_frame(hero, kFlyingFrame);
+  if (game && passed(p0, kLands, p)) {
+    game->cam_shake = kLandingShake;
+    game->play_sound("wall_break");
+    stretch(hero);
+  }
+  if (hero && passed(p0, kStandsUp, p)) {
+    show_frame(hero, kStandFrame);
+    stretch(hero);
+  }
+  if (hero && passed(p0, kLooksAbout, p)) {
+    question_mark_over(hero->Vto);
+    game->play_sound("victim_find_target");
+  }
+  if (p > kEnds) {
+    show_play_with_move_hint();
+    ev.next_EV();
+  }
+}
+
+}  // namespace grimstep
