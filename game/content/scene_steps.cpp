@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "game/core/G.h"
+#include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
 #include "game/ui/hud.h"
@@ -46,9 +47,7 @@ void ease_camera_root(eng::Vec3 target, float f) {
   if (eng::Object* root = G::CamRoot) root->set_position(eng::lerp(root->position(), target, f));
 }
 
-void hide_ui_groups() {
-  if (G::NUI) G::NUI->show_group("");
-}
+void hide_ui_groups() { signals().screen_wanted.emit(""); }
 
 void show_play_with_move_hint() {
   if (G::NUI) G::NUI->show_group("game_level");
