@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "game/content/scene_steps.h"
+#include "game/content/trigger.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
@@ -21,7 +22,19 @@ constexpr float kLooksAbout = 2.25f;
 constexpr float kEnds = 2.5f;
 constexpr float kLandingShake = 2;
 
+// The hero comes down as it comes in, so that it stands on its cell when it lands.
+eng::Vec3 lifted_by(float progress) {
+  const float left = eng::clamp01(1 - progress);
+  return {0, kHeight * left, kComesFrom * left};
+}
+
 }  // namespace
+
+void start_level_46_opening(events& ev) {
+  if (G::GAME)
+    if (obj* hero = G::GAME->cur_level.heroO.get()) hero->object()->set_position(hero->Vto + lifted_by(0));
+  ev.add_EV_level_46_start();
+}
 
 void EV_level_46_start(events& ev) {
   const events::record rec = ev.EV;
@@ -32,7 +45,7 @@ void EV_level_46_start(events& ev) {
   obj* hero = game ? game->cur_level.heroO.get() : nullptr;
 
   if (hero)
-    hero->object()->set_position(hero->Vto + eng::Vec3{0, kHeight, kComesFrom * eng::clamp01(1 - p)});
+    hero->object()->set_position(hero->Vto + lifted_by(p));
   if (hero && p0 == 0) show_frame(hero, kFlyingFrame);
   if (game && passed(p0, kLands, p)) {
     game->cam_shake = kLandingShake;
@@ -51,6 +64,13 @@ void EV_level_46_start(events& ev) {
     show_play_with_move_hint();
     ev.next_EV();
   }
+}
+
+// A level trigger's action: level 46's opening, while its cutscene is not there to start it.
+void trigger::add_EV_level_46_start() {
+  hide_ui_groups();
+  if (G::EV) start_level_46_opening(*G::EV);
+  destroy_component();
 }
 
 }  // namespace grimstep
