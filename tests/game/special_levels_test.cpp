@@ -15,8 +15,10 @@
 #include "game/actors/victim.h"
 #include "game/content/catch_ene_eye_lvl.h"
 #include "game/content/lvl_24.h"
+#include "game/content/trigger.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
+#include "game/core/game_signals.h"
 #include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/core/signal.h"
@@ -203,6 +205,38 @@ TEST_F(SpecialLevel, Level24sSecondStageStandsStillWhileAnotherEventHeadsTheQueu
   ASSERT_TRUE(game().cur_level.lvl->controlable_ene);
   EXPECT_EQ(game().cur_level.lvl->controlable_ene->Vto, (eng::Vec3{2, 0, 3})) << "the player steers the eye";
   EXPECT_EQ(G::NUI->cur_group, "game_level");
+}
+
+TEST_F(SpecialLevel, TheCutscenesEndStartsLevel24sOpening) {
+  load("lvl_24");
+  lvl_24& s = script<lvl_24>();
+  // As if the level's own trigger had not started it.
+  s.cam_set_up = false;
+  s.phase1 = -0.5f;
+  signals().scripted_opening_asked.emit();
+  EXPECT_TRUE(s.cam_set_up);
+  EXPECT_FLOAT_EQ(s.phase1, -0.49f);
+  EXPECT_EQ(G::NUI->cur_group, "");
+}
+
+// ---- the drain
+
+TEST_F(SpecialLevel, TheDrainTakesOnlyTheSteeredEye) {
+  load("lvl_19");
+  trigger* drain = nullptr;
+  for (trigger* t : world.find_all<trigger>())
+    if (G::grid_pos(t->object()->position()) == eng::Vec3{11, 0, 3}) drain = t;
+  ASSERT_TRUE(drain);
+  obj* crate = game().get_obj({8, 0, 3});
+  ASSERT_TRUE(crate);
+  put(*crate, {11, 0, 3});
+  drain->ene_eye_check_fin_lvl();
+  EXPECT_TRUE(queued().empty()) << "a crate is not the eye";
+
+  game().grid_remove_obj(crate->Vto, crate);
+  put(*game().cur_level.lvl->controlable_ene, {11, 0, 3});
+  drain->ene_eye_check_fin_lvl();
+  EXPECT_EQ(queued(), (std::vector<std::string>{"EV_ene_eye_fin_lvl"}));
 }
 
 // ---- level 46's opening
