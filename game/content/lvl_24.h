@@ -6,6 +6,7 @@
 // which no handler ends: while it heads the queue this script throws the
 // gumster onto the cactus bed, then starts play afresh with the steered eye.
 
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
