@@ -68,12 +68,16 @@ TEST_P(Pointer, PointsOutTheSurvivorFarthestUpAmongThoseNotBelowTheEye) {
   put(*survivors[0]->OBJ, c.first);
   put(*survivors[1]->OBJ, c.second);
   catch_ene_eye_lvl& s = script<catch_ene_eye_lvl>();
+  std::vector<std::string> sounds;
+  const subscription hearing = G::sound_requested.subscribe([&](const std::string& n) { sounds.push_back(n); });
   s.show_vd();
   if (c.pointed == 0) {
+    EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(s.vic_VD.get(), nullptr);
     EXPECT_EQ(s.vd_phase, 0);
     EXPECT_EQ(pointer_opacity(), 0) << "the pointer stays hidden";
   } else {
+    EXPECT_EQ(sounds, (std::vector<std::string>{"victim_find_target"}));
     EXPECT_EQ(s.vic_VD.get(), survivors[c.pointed - 1]->OBJ.get());
     EXPECT_GT(s.vd_phase, 0);
     EXPECT_EQ(pointer_opacity(), 0.5f);
