@@ -22,6 +22,7 @@
 #include "game/content_names.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/core/obj.h"
 #include "game/game_types.h"
 #include "game/core/level_limits.h"
@@ -161,25 +162,27 @@ class Provided {
 struct LevelCensus {
   const level* script = nullptr;
   bool hero_found = false;
+  bool eye_found = false;  // an eye the player can steer in the hero's stead
   std::vector<eng::Vec3> grid_positions;  // of grid and floor objects
 
   void count(const eng::Object& o) {
     if (!o.active_self()) return;
     if (!script) script = o.get_component<level>();
     hero_found = hero_found || o.get_component<hero>();
+    if (const obj* body = o.get_component<obj>()) eye_found = eye_found || (body->eye_poison && body->name == kind::ene);
     if (o.get_component<obj>() || o.get_component<Fobj>()) grid_positions.push_back(o.position());
     for (size_t i = 0; i < o.child_count(); ++i) count(*o.child(i));
   }
 };
 
 // What keeps the game from playing a level file's objects; empty when
-// nothing does. Only a daily level, whose board the game lays out, may go
-// without a hero.
+// nothing does. Only a daily level, whose board the game lays out, and a
+// level where the player steers an eye may go without a hero.
 std::string level_fault(const std::vector<std::unique_ptr<eng::Object>>& roots) {
   LevelCensus census;
   for (const auto& root : roots) census.count(*root);
   if (!census.script) return "no object has the level component";
-  if (!census.hero_found && !census.script->is_daily) return "the level has no hero";
+  if (!census.hero_found && !census.eye_found && !census.script->is_daily) return "the level has no hero";
   const std::string extent = grid_extent_fault(census.grid_positions);
   return extent.empty() ? "" : "the level " + extent;
 }

@@ -60,6 +60,8 @@ constexpr std::array kNames = {
     ContentName{sound, "step_4"},
     ContentName{sound, "step_5"},
     ContentName{sound, "step_6"},
+    ContentName{sound, "eye_generator"},  // the eye generator wakes
+    ContentName{sound, "tube"},  // a steered eye goes down the drain
     ContentName{sound, "teleport_end"},  // the hero arrives through a teleport
     ContentName{sound, "teleport_start"},  // the hero steps into a teleport
     ContentName{sound, "throwing"},  // the hero throws a grenade; a conveyor pushes; the hacking square turns
@@ -111,6 +113,7 @@ constexpr std::array kNames = {
 
     // Templates: the kinds of enemy, which the daily building blocks and the
     // bosses create by name.
+    ContentName{template_object, "grenade_powerUP"},  // the eye generator gives one out
     ContentName{template_object, "mops"},
     ContentName{template_object, "sucker"},
     ContentName{template_object, "sucker_spider"},

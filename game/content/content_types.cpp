@@ -1,10 +1,16 @@
 #include "game/content/content_types.h"
 
 #include "engine/reflect.h"
+#include "game/content/catch_ene_eye_lvl.h"
+#include "game/content/lvl_24.h"
 #include "game/content/trigger.h"
 
 namespace grimstep {
 
-void register_content_types(eng::TypeRegistry& registry) { registry.add<trigger>("trigger"); }
+void register_content_types(eng::TypeRegistry& registry) {
+  registry.add<trigger>("trigger");
+  registry.add<lvl_24>("lvl_24");
+  registry.add<catch_ene_eye_lvl>("catch_ene_eye_lvl");
+}
 
 }  // namespace grimstep

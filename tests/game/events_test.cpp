@@ -370,7 +370,7 @@ TEST_F(EventQueueTest, SoundOldStateLetsTheBatterySoundPlayAgain) {
 }
 
 TEST_F(EventQueueTest, UnbuiltEventsEndAtOnce) {
-  for (auto name : {"EV_move", "EV_check_gates", "EV_boss3_end", "EV_level_46_start"})
+  for (auto name : {"EV_move", "EV_check_gates", "EV_boss3_end"})
     queue->add_EV(name, false);
   frame();
   EXPECT_TRUE(queue->EVS.empty());

@@ -18,6 +18,7 @@
 #include "tools/asset_gen/draw_props.h"
 #include "tools/asset_gen/draw_rope.h"
 #include "tools/asset_gen/draw_selfie.h"
+#include "tools/asset_gen/draw_special_levels.h"
 #include "tools/asset_gen/draw_terrain.h"
 
 namespace grimstep::assets {
@@ -116,6 +117,11 @@ std::vector<SheetInfo> make_sheets() {
       single("airdrop", "red and white landing target with a crate on a parachute",
              draw_airdrop_tile),
       single("enedrop_hole", "slimy pit with eyes in the dark", draw_enedrop_hole_tile),
+      {"gumster", 4, 3, 64, 64, "0 awake, 8 leaping, 10 asleep; the rest awake", draw_gumster_tile},
+      single("eye_drain", "open drain with a green glow, lying on the floor", draw_eye_drain_tile),
+      single("eye_generator", "machine with an empty eye socket and two coils", draw_eye_generator_tile),
+      {"generator_eye", 4, 1, 64, 64, "0 shut, 1 half open, 2 open, 3 wide open and glowing", draw_generator_eye_tile},
+      single("survivor_pointer", "arrow pointing down at a survivor", draw_survivor_pointer_tile),
       {"energy_block", 4, 1, 64, 64,
        "steel block with a glowing core, bolt turned a quarter per frame", draw_energy_block_tile},
       single("console_locked", "floor console: red screen, shut padlock", draw_console_locked_tile),
