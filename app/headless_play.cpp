@@ -128,11 +128,12 @@ class Play {
 
   // Without a store the player would be a new one; a script plays a level,
   // so its player is one who has started the game before: no first level
-  // forced on it and no controls screen in the way.
+  // forced on it, no controls screen and no daily button opening in the way.
   static void skip_first_start_screens() {
     if (!G::PL) return;
     G::PL->start_from_first_lvl = false;
     G::PL->first_ask_control = true;
+    G::PL->daily_open = true;
   }
 
   // The game's own start: the menu, or the first level on a first start.

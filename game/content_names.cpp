@@ -169,6 +169,7 @@ constexpr std::array kNames = {
     ContentName{ui_group, "selfie_place"},  // a selfie spot is reached
     ContentName{ui_group, "selfie_result"},  // a photo was taken
     ContentName{ui_group, "select_hero"},  // the character select, also from the finish screen's offer
+    ContentName{ui_group, "select_hero_help"},  // a gamepad's confirm on the daily abilities' hint
 
     // Object kinds: the names of grid and floor objects that the code
     // compares, carried by the templates of these things.

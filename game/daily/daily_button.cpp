@@ -126,7 +126,7 @@ void daily_button::shake_closed_daily() {
 void daily_button::show_ability_hint() {
   character_select* shop = character_select::instance();
   player* pl = G::PL;
-  if (!shop || !pl || !pl->daily_open || pl->daily_ability_info_open) return;
+  if (!shop || !shop->daily_help_focus || !pl || !pl->daily_open || pl->daily_ability_info_open) return;
   hold_menu_navigation(world());
   pl->daily_ability_info_open = true;
   set_shown(shop->daily_help_focus, true);

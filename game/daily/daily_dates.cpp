@@ -44,7 +44,7 @@ std::string short_year(int year) {
 std::string time_to_midnight(const eng::DateTime& now) {
   const int left = kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second);
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600 % 24, left / 60 % 60, left % 60);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
   return text;
 }
 

@@ -81,7 +81,7 @@ void EV_win_daily(events& ev) {
   if (e.phase2 == 0) {
     e.phase2 = 1;
     e.hold_cam = true;
-    if (G::NUI) G::NUI->show_group("");
+    if (G::NUI) G::NUI->show_group({});
     e.V = {kLookX, 0, hero_node->position().z};
     script->fin_lvl = true;
     if (pump) {

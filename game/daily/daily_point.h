@@ -1,7 +1,8 @@
 #pragma once
 // A daily checkpoint: a marker the daily board places in front of each of
 // its blocks. The hero passing it records where a continue starts and with
-// which items ("EV_dailypoints").
+// which items ("EV_dailypoints"). The level keeps its points from south to
+// north, the order the hero passes them.
 
 #include "engine/component.h"
 
