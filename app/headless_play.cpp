@@ -134,6 +134,7 @@ class Play {
     G::PL->start_from_first_lvl = false;
     G::PL->first_ask_control = true;
     G::PL->daily_open = true;
+    G::PL->daily_ability_info_open = true;
   }
 
   // The game's own start: the menu, or the first level on a first start.

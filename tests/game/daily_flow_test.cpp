@@ -27,6 +27,7 @@
 #include "game/daily/daily_dates.h"
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
+#include "game/ui/character_select.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -251,6 +252,21 @@ TEST(DailyDay, TheMenuCountsDownToMidnight) {
     run.step();
     EXPECT_EQ(daily_button::instance()->next_daily_txt->text, c.shown);
   }
+}
+
+TEST(DailyHint, TheFirstCharacterSelectAfterTheOpeningPointsAtTheDailyLimitsOnce) {
+  DailyRun run(kToday);
+  run.ui().show_group("select_hero");
+  run.step(90);
+  eng::Object& focus = *character_select::instance()->daily_help_focus;
+  EXPECT_TRUE(focus.active_self());
+  EXPECT_TRUE(run.world.store()->get_int("daily_ability_info_open"));
+  run.tap("daily_help_ok");
+  EXPECT_FALSE(focus.active_self());
+  run.ui().show_group("main_menu");
+  run.ui().show_group("select_hero");
+  run.step(90);
+  EXPECT_FALSE(focus.active_self());
 }
 
 TEST(DailyCheckpoints, AContinueGoesOnWithTheItemsHeldAtTheLastCheckpointNotAtDeath) {
