@@ -53,7 +53,8 @@ class Play {
 
   std::string run(const std::function<void(eng::World&)>& at_end) {
     const std::vector<InputCommand> script = read_script(options_.input);
-    world_.set_clock(std::make_unique<eng::FixedClock>(options_.date ? noon_of(*options_.date) : kPlayDate));
+    const eng::DateTime date = options_.date ? noon_of(*options_.date) : kPlayDate;
+    world_.set_clock(std::make_unique<eng::FixedClock>(date));
     world_.random().seed(options_.seed.value_or(0));
     // Its own sequence: a seed names one play, looks included.
     world_.cosmetic_random().seed(~options_.seed.value_or(0));

@@ -28,7 +28,8 @@ bool parse_size(const std::string& text, int& width, int& height) {
 bool parse_date(const std::string& text, eng::DateTime& out) {
   long y = 0, m = 0, d = 0;
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  if (!parse_count(text.substr(0, 4), y) || !parse_count(text.substr(5, 2), m) || !parse_count(text.substr(8, 2), d))
+  if (!parse_count(text.substr(0, 4), y) || !parse_count(text.substr(5, 2), m) ||
+      !parse_count(text.substr(8, 2), d))
     return false;
   out = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
   return y >= 1 && d >= 1 && d <= eng::DateTime::days_in_month(out.year, out.month);

@@ -61,7 +61,8 @@ void pull_toward(eng::Object& button, eng::Vec3 to, float dt) {
 
 // Keys and the gamepad leave the menu's buttons alone while the daily talks.
 void hold_menu_navigation(eng::World& world) {
-  if (auto* navigation = world.find_first<eng::EventSystem>()) navigation->enabled_navigation = false;
+  if (auto* navigation = world.find_first<eng::EventSystem>())
+    navigation->enabled_navigation = false;
   if (auto* pad = world.find_first<gamepad>()) pad->finger_start_from(false);
 }
 
@@ -87,20 +88,25 @@ void daily_button::on_create() {
     check_daily();
   });
   date_changed_ = signals().player_date_changed.subscribe([this] { set_daily_btn(); });
-  character_select_opened_ = signals().character_select_opened.subscribe([this] { show_ability_hint(); });
+  character_select_opened_ =
+      signals().character_select_opened.subscribe([this] { show_ability_hint(); });
 }
 
 void daily_button::check_daily() {
   if (!G::PL || G::PL->daily_open || !G::EV || !G::GAME) return;
   if (G::EV->EV_exist("EV_open_daily")) return;
-  if (G::GAME->cur_level.start_from_menu && !G::EV->EV_exist("EV_fade_off")) G::EV->add_EV("EV_fade_off", false);
+  if (G::GAME->cur_level.start_from_menu && !G::EV->EV_exist("EV_fade_off"))
+    G::EV->add_EV("EV_fade_off", false);
   hold_menu_navigation(world());
   G::EV->add_EV("EV_open_daily", false);
 }
 
 void daily_button::main_menu_check_new_daily() {
-  const float s = std::sin(kBobSpeed * static_cast<float>(world().time().time)) * kBobSize + kBobRest;
-  if (MM_daily_close_reflect) MM_daily_close_reflect->set_local_position(kShineBase + eng::Vec3{0, s * kShineHeight - kShineDrop, 0});
+  const float s =
+      std::sin(kBobSpeed * static_cast<float>(world().time().time)) * kBobSize + kBobRest;
+  if (MM_daily_close_reflect)
+    MM_daily_close_reflect->set_local_position(kShineBase +
+                                               eng::Vec3{0, s * kShineHeight - kShineDrop, 0});
   if (MM_daily_close_top) MM_daily_close_top->set_local_position({0, 0, s});
   const eng::DateTime now = world().clock().now();
   set_text(next_daily_txt, localized("next") + " " + time_to_midnight(now).substr(0, 8));
@@ -113,7 +119,8 @@ void daily_button::main_menu_check_new_daily() {
 void daily_button::set_daily_btn() {
   if (!G::PL) return;
   const eng::DateTime& date = G::PL->CurDate;
-  set_text(daily_date, "<size=30>" + std::to_string(date.day) + "</size>\n" + month_name(date.month));
+  set_text(daily_date,
+           "<size=30>" + std::to_string(date.day) + "</size>\n" + month_name(date.month));
   const bool won = daily_won(world(), date);
   set_shown(daily_complet, won);
   set_shown(cur_daily_priz, !won && same_day(date, world().clock().now()));
@@ -126,7 +133,8 @@ void daily_button::shake_closed_daily() {
 void daily_button::show_ability_hint() {
   character_select* shop = character_select::instance();
   player* pl = G::PL;
-  if (!shop || !shop->daily_help_focus || !pl || !pl->daily_open || pl->daily_ability_info_open) return;
+  if (!shop || !shop->daily_help_focus || !pl || !pl->daily_open || pl->daily_ability_info_open)
+    return;
   hold_menu_navigation(world());
   pl->daily_ability_info_open = true;
   set_shown(shop->daily_help_focus, true);
@@ -152,7 +160,8 @@ void daily_button::EV_open_daily(events& ev) {
   const float t = e.phase;
   if (t < kShakeFrom)
     set_colour(menu->MM_daily_focus, {0, 0, 0, 2 * std::clamp(t - kDarkenFrom, 0.0f, kDarkenSpan)});
-  if (t > kShakeFrom && t < kOpenAt) pull_toward(*closed, shaken(ev.world(), e.V, t - kShakeFrom), dt);
+  if (t > kShakeFrom && t < kOpenAt)
+    pull_toward(*closed, shaken(ev.world(), e.V, t - kShakeFrom), dt);
   eng::Image* glow = G::NUI ? G::NUI->post.glow.get() : nullptr;
   if (t > kOpenAt) {
     closed->set_local_position(e.V);

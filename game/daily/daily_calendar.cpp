@@ -24,7 +24,9 @@ constexpr float kPitch = 50, kLeft = -150, kTop = 80, kDepth = 1;
 constexpr int kWeekend = 5;
 constexpr float kWeekendShade = 0.8f;
 
-eng::Object* child_of(eng::Object* o, size_t i) { return o && i < o->child_count() ? o->child(i) : nullptr; }
+eng::Object* child_of(eng::Object* o, size_t i) {
+  return o && i < o->child_count() ? o->child(i) : nullptr;
+}
 
 eng::ActionCall call(eng::Component& target, const char* method, eng::ActionArg arg) {
   eng::ActionCall c;
@@ -113,7 +115,8 @@ void daily_calendar::build_daily_cal() {
       number->get_component<eng::Text>()->set_text(std::to_string(D));
     auto* button = cell->get_component<eng::Button>();
     const eng::DateTime E = day_in_month(cur_date, D);
-    const bool playable = E.ticks() <= pl->CurDate.ticks() && E.ticks() >= day_of(pl->FirstDailyDate).ticks();
+    const bool playable =
+        E.ticks() <= pl->CurDate.ticks() && E.ticks() >= day_of(pl->FirstDailyDate).ticks();
     if (button) button->set_interactable(playable);
     if (!playable || !button) continue;
     button->on_click.calls().clear();

@@ -12,7 +12,7 @@ namespace grimstep {
 namespace {
 constexpr int kMonths = 12;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-constexpr const char* kMonthIds[kMonths] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+constexpr const char* kMonthIds[kMonths] = {"JAN", "FEB", "MAR",  "APR", "MAY", "JUN",
                                             "JUL", "AUG", "SEPT", "OCT", "NOV", "DEC"};
 }  // namespace
 

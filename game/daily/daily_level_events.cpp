@@ -34,7 +34,8 @@ constexpr float kContinueDelay = 0.5f;
 
 void spark(eng::World& world, const eng::Object& pump) {
   eng::Random& looks = world.cosmetic_random();
-  const float x = looks.range(-kSparkSpreadX, kSparkSpreadX), z = looks.range(-kSparkSpreadZ, kSparkSpreadZ);
+  const float x = looks.range(-kSparkSpreadX, kSparkSpreadX),
+              z = looks.range(-kSparkSpreadZ, kSparkSpreadZ);
   G::GAME->add_effect("energy", pump.position() + eng::Vec3{x, kSparkHeight, z}, 1);
 }
 
@@ -58,7 +59,8 @@ void EV_dailypoints(events& ev) {
     ++passed;
   }
   if (passed > 0) store_daily_resume(ev.world(), *G::PL);
-  const std::vector<eng::Ref<eng::Object>> gone(points.begin(), points.begin() + static_cast<long>(passed));
+  const std::vector<eng::Ref<eng::Object>> gone(points.begin(),
+                                                points.begin() + static_cast<long>(passed));
   points.erase(points.begin(), points.begin() + static_cast<long>(passed));
   for (const eng::Ref<eng::Object>& p : gone)
     if (p) ev.world().destroy(p.get());
@@ -92,12 +94,14 @@ void EV_win_daily(events& ev) {
     }
     game->play_sound("daily_pump", false, true);
   }
-  if (e.phase < 1 && pump && world.cosmetic_random().range(0, kSparkChance) == 0) spark(world, *pump);
+  if (e.phase < 1 && pump && world.cosmetic_random().range(0, kSparkChance) == 0)
+    spark(world, *pump);
   e.phase += dt;
   game->share_objs.jelly_wave_z -= kWaveRecedes * dt;
   const eng::Vec3 look =
       eng::lerp(hero_node->position(), e.V, std::clamp(e.phase * kLookSpeed, 0.0f, 1.0f));
-  if (G::CamRoot) G::CamRoot->set_position(eng::lerp(G::CamRoot->position(), look, kCameraFollow * dt));
+  if (G::CamRoot)
+    G::CamRoot->set_position(eng::lerp(G::CamRoot->position(), look, kCameraFollow * dt));
   if (e.phase < kWinEnd) return;
   if (G::NUI) G::NUI->show_group("fin_daily_screen");
   ev.next_EV();

@@ -26,7 +26,8 @@ void daily_result::reflect(eng::Reflector<daily_result>& r) {
 
 void daily_result::on_create() {
   screen_component::on_create();
-  daily_resuming_ = signals().daily_resuming.subscribe([this](level& script) { on_daily_resuming(script); });
+  daily_resuming_ =
+      signals().daily_resuming.subscribe([this](level& script) { on_daily_resuming(script); });
 }
 
 void daily_result::on_daily_resuming(level&) {
@@ -43,8 +44,8 @@ void daily_result::start_fin_daily_screen() {
   if (!pl) return;
   forget_daily_resume(world());
   const eng::DateTime& date = pl->CurDate;
-  set_text(fin_daily_complete_txt, std::to_string(date.day) + " " + month_name(date.month) + " '" + short_year(date.year) + "\n" +
-                                       localized("daily_complete"));
+  set_text(fin_daily_complete_txt, std::to_string(date.day) + " " + month_name(date.month) + " '" +
+                                       short_year(date.year) + "\n" + localized("daily_complete"));
   const bool pays = same_day(date, pl->CurDailyStartDate) && !daily_won(world(), date);
   set_shown(fin_daily_take_coins, pays);
   set_shown(fin_daily_goto_menu, !pays);

@@ -26,7 +26,8 @@ std::vector<std::string_view> split(std::string_view text, char by) {
   std::vector<std::string_view> parts;
   for (size_t from = 0;;) {
     const size_t at = text.find(by, from);
-    parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    parts.push_back(
+        text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
     if (at == std::string_view::npos) return parts;
     from = at + 1;
   }
@@ -41,7 +42,8 @@ bool read_item(std::string_view text, hero::_item& it) {
   const std::vector<std::string_view> p = split(text, kPart);
   int enable = 0;
   if (p.size() != 5 || !read_int(p[0], 0, 1, enable) || !read_int(p[1], 0, kMostCount, it.count) ||
-      !read_int(p[2], 0, kMostCount, it.maxcount) || !read_int(p[3], 0, kMostCount, it.modifer_count))
+      !read_int(p[2], 0, kMostCount, it.maxcount) ||
+      !read_int(p[3], 0, kMostCount, it.modifer_count))
     return false;
   it.enable = enable == 1;
   it.modifer = std::string(p[4]);
@@ -60,7 +62,8 @@ void store_daily_resume(eng::World& world, const player& pl) {
     const hero::_item& it = pl.items[i];
     if (i > 0) text += kItem;
     text += std::to_string(it.enable ? 1 : 0) + kPart + std::to_string(it.count) + kPart +
-            std::to_string(it.maxcount) + kPart + std::to_string(it.modifer_count) + kPart + it.modifer;
+            std::to_string(it.maxcount) + kPart + std::to_string(it.modifer_count) + kPart +
+            it.modifer;
   }
   store->set_string(kKey, text);
 }

@@ -87,7 +87,10 @@ class DailyRun {
 
   void walk(const std::string& moves) {
     for (char m : moves) {
-      const char* action = m == 'U' ? "move_up" : m == 'D' ? "move_down" : m == 'L' ? "move_left" : "move_right";
+      const char* action = m == 'U'   ? "move_up"
+                           : m == 'D' ? "move_down"
+                           : m == 'L' ? "move_left"
+                                      : "move_right";
       world.input().set_action(action, true);
       step();
       world.input().set_action(action, false);
@@ -198,7 +201,8 @@ TEST_P(CalendarDays, LieInTheirWeekdayAndOpenOnlyFromTheFirstDailyToToday) {
   for (int i = 0; i < c.months_back; ++i) run.calendar().change_daily_cal(-1);
   eng::Object& cell = *run.calendar().DAYS[static_cast<size_t>(c.cell)];
   ASSERT_TRUE(cell.active_self());
-  EXPECT_EQ(cell.child(daily_calendar::kNumber)->get_component<eng::Text>()->text, std::to_string(c.day));
+  EXPECT_EQ(cell.child(daily_calendar::kNumber)->get_component<eng::Text>()->text,
+            std::to_string(c.day));
   EXPECT_EQ(cell.get_component<eng::Button>()->can_click(), c.playable);
   EXPECT_EQ(run.calendar().prevM->interactable, c.earlier_month);
   EXPECT_EQ(run.calendar().nextM->interactable, c.later_month);
@@ -211,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // January 2017 starts on a Sunday: day 1 in the seventh column.
         CalendarCase{"sunday_first", {2017, 3, 1, 9, 0, 0}, 2, 1, 6, false, false, true},
-        CalendarCase{"before_the_first_daily", {2017, 3, 1, 9, 0, 0}, 2, 22, 27, false, false, true},
+        CalendarCase{
+            "before_the_first_daily", {2017, 3, 1, 9, 0, 0}, 2, 22, 27, false, false, true},
         CalendarCase{"the_first_daily", {2017, 3, 1, 9, 0, 0}, 2, 23, 28, true, false, true},
         // July 2017 starts on a Saturday: its 31st needs the sixth row.
         CalendarCase{"sixth_row", {2017, 8, 2, 9, 0, 0}, 1, 31, 35, true, true, true},
@@ -272,7 +277,7 @@ TEST(DailyHint, TheFirstCharacterSelectAfterTheOpeningPointsAtTheDailyLimitsOnce
 TEST(DailyCheckpoints, AContinueGoesOnWithTheItemsHeldAtTheLastCheckpointNotAtDeath) {
   DailyRun run(kToday);
   run.play_today();
-  run.walk("U");  // past the first checkpoint, no grenade yet
+  run.walk("U");   // past the first checkpoint, no grenade yet
   run.walk("UU");  // the grenade is picked up
   ASSERT_EQ(run.grenade().count, 1);
   // Caught as the jelly wave catches a hero.
