@@ -28,6 +28,7 @@
 #include "game/progress/player.h"
 #include "game/progress/save_load.h"
 #include "game/ui/character_select.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -104,18 +105,22 @@ class DailyRun {
       if (b->object()->name() == name && b->object()->active_in_hierarchy()) return b;
     return nullptr;
   }
-  // A tap on the middle of the button.
+  // A tap on the middle of the button, played out.
   void tap(eng::Object& button) {
-    const eng::Vec2 at = button.get_component<eng::RectTransform>()->screen_rect().center();
-    world.input().pointer_event(at, true);
-    step();
-    world.input().pointer_event(at, false);
+    touch(button);
     settle();
   }
   void tap(const std::string& name) {
     eng::Button* b = shown_button(name);
     ASSERT_NE(b, nullptr) << name << " is not shown";
     tap(*b->object());
+  }
+  // The tap alone, one frame.
+  void touch(eng::Object& button) {
+    const eng::Vec2 at = button.get_component<eng::RectTransform>()->screen_rect().center();
+    world.input().pointer_event(at, true);
+    step();
+    world.input().pointer_event(at, false);
   }
 
   void win() {
@@ -257,6 +262,25 @@ TEST(DailyDay, TheMenuCountsDownToMidnight) {
     run.step();
     EXPECT_EQ(daily_button::instance()->next_daily_txt->text, c.shown);
   }
+}
+
+TEST(DailyButton, ATapOnTheClosedButtonShakesItOnceAndPutsItBack) {
+  DailyRun run(kToday);
+  main_menu& menu = *main_menu::instance();
+  menu.MM_daily->set_active(false);
+  menu.MM_daily_close->set_active(true);
+  const eng::Vec3 home = menu.MM_daily_close->local_position();
+  run.touch(*menu.MM_daily_close);
+  run.step();
+  run.touch(*menu.MM_daily_close);  // while it shakes: still one shake
+  EXPECT_EQ(G::EV->EVS.size(), 1u);
+  run.step(5);
+  EXPECT_NE(menu.MM_daily_close->local_position(), home);
+  EXPECT_TRUE(menu.MM_daily_focus->object()->active_self());
+  run.settle();
+  EXPECT_EQ(menu.MM_daily_close->local_position(), home);
+  EXPECT_FALSE(menu.MM_daily_focus->object()->active_self());
+  EXPECT_TRUE(menu.MM_daily_close->active_self());
 }
 
 TEST(DailyHint, TheFirstCharacterSelectAfterTheOpeningPointsAtTheDailyLimitsOnce) {
