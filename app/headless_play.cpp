@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dated_clock.h"
 #include "app/game_setup.h"
 #include "app/input_script.h"
 #include "app/play_trace.h"
@@ -52,7 +53,8 @@ class Play {
 
   std::string run(const std::function<void(eng::World&)>& at_end) {
     const std::vector<InputCommand> script = read_script(options_.input);
-    world_.set_clock(std::make_unique<eng::FixedClock>(kPlayDate));
+    const eng::DateTime date = options_.date ? noon_of(*options_.date) : kPlayDate;
+    world_.set_clock(std::make_unique<eng::FixedClock>(date));
     world_.random().seed(options_.seed.value_or(0));
     // Its own sequence: a seed names one play, looks included.
     world_.cosmetic_random().seed(~options_.seed.value_or(0));
@@ -127,11 +129,13 @@ class Play {
 
   // Without a store the player would be a new one; a script plays a level,
   // so its player is one who has started the game before: no first level
-  // forced on it and no controls screen in the way.
+  // forced on it, no controls screen and no daily button opening in the way.
   static void skip_first_start_screens() {
     if (!G::PL) return;
     G::PL->start_from_first_lvl = false;
     G::PL->first_ask_control = true;
+    G::PL->daily_open = true;
+    G::PL->daily_ability_info_open = true;
   }
 
   // The game's own start: the menu, or the first level on a first start.

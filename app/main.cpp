@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/dated_clock.h"
 #include "app/front/board.h"
 #include "app/front/desktop.h"
 #include "app/front/preferred_locales.h"
@@ -109,6 +111,7 @@ int run(const app::Options& options) {
   world.screen().width = options.screen_width;
   world.screen().height = options.screen_height;
   world.app().system_language = device_language(options);
+  if (options.date) world.set_clock(std::make_unique<app::DatedClock>(*options.date));
   app::load_game(world, app::content_dir_of(options), options.test_content);
 
   if (!options.headless && options.screenshot.empty()) return run_in_window(world, options);

@@ -24,6 +24,17 @@ bool parse_size(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// "YYYY-MM-DD", a real day of the years 1 to 9999.
+bool parse_date(const std::string& text, eng::DateTime& out) {
+  long y = 0, m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  if (!parse_count(text.substr(0, 4), y) || !parse_count(text.substr(5, 2), m) ||
+      !parse_count(text.substr(8, 2), d))
+    return false;
+  out = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+  return y >= 1 && d >= 1 && d <= eng::DateTime::days_in_month(out.year, out.month);
+}
+
 bool parse_seed(const std::string& text, int64_t& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -83,6 +94,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), got '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--date") {
+      eng::DateTime date;
+      if (!value(v)) return std::nullopt;
+      if (!parse_date(v, date)) {
+        error = "--date needs a day as YYYY-MM-DD, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.date = date;
     } else if (a == "--seed") {
       int64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -126,6 +145,7 @@ constexpr const char* kUsage =
     "       grimstep --headless [--level NAME] [--input FILE] [--dump-state FILE] [--trace FILE] [--seed N]\n"
     "                [--frames N] [--test-content DIR]\n"
     "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N] [--size WxH]\n"
+    "                [--date YYYY-MM-DD]\n"
     "       grimstep --stats [--data-dir DIR]\n"
     "       grimstep --help | --version\n";
 
@@ -144,6 +164,8 @@ constexpr const char* kOptions =
     "  --trace FILE       in a headless play: write every event started and every sound asked for, with its frame\n"
     "  --test-content DIR also load scenes and levels from DIR (the tests' own boards)\n"
     "  --seed N           in a headless play: seed the game's random generator with N (default 0)\n"
+    "  --date YYYY-MM-DD  run on that date (its daily challenge is today's); the time of day is\n"
+    "                     the real one, noon in a headless play\n"
     "  --screenshot FILE  render the last frame offscreen into the PNG FILE\n"
     "  --size WxH         the screen size a run without a window lays out for, and\n"
     "                     the screenshot's (default 1280x720)\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
+
 namespace app {
 
 struct Options {
@@ -32,6 +34,8 @@ struct Options {
   // screenshot's size, in pixels.
   int screen_width = 1280;
   int screen_height = 720;
+  // The date the run's clock shows (--date), so any date's daily can be played.
+  std::optional<eng::DateTime> date;
 
   bool plays_level() const { return !level.empty(); }
   // A headless play: a level, or a script played from the game's own start.

@@ -24,7 +24,8 @@ constexpr std::array kNames = {
     ContentName{sound, "console_success"},  // a hacked console unlocks
     ContentName{sound, "coin"},  // an infinity box hands out the grenade's power-up
     ContentName{sound, "copter_start"},   // a level is loaded by name
-    ContentName{sound, "daily_close"},  // a console refuses a failed hack
+    ContentName{sound, "daily_close"},  // a console refuses a failed hack; the closed daily button is tapped
+    ContentName{sound, "daily_pump"},  // the daily's pump fires: the day is won
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
     ContentName{sound, "enedrop_emit"},  // an enemy climbs out of a hole
@@ -152,6 +153,8 @@ constexpr std::array kNames = {
     ContentName{ui_group, "confirm_evacuation"},
     ContentName{ui_group, "controls"},
     ContentName{ui_group, "ep3_fin_msg"},  // the main menu once the third episode is done
+    ContentName{ui_group, "continue_daily"},  // the daily's death: go on from its last checkpoint
+    ContentName{ui_group, "daily_unlocked"},  // the daily button has opened
     ContentName{ui_group, "dead_screen"},
     ContentName{ui_group, "debug_screen"},
     ContentName{ui_group, "exit_game"},
@@ -169,6 +172,7 @@ constexpr std::array kNames = {
     ContentName{ui_group, "selfie_place"},  // a selfie spot is reached
     ContentName{ui_group, "selfie_result"},  // a photo was taken
     ContentName{ui_group, "select_hero"},  // the character select, also from the finish screen's offer
+    ContentName{ui_group, "select_hero_help"},  // a gamepad's confirm on the daily abilities' hint
 
     // Object kinds: the names of grid and floor objects that the code
     // compares, carried by the templates of these things.

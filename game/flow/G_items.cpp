@@ -13,6 +13,7 @@
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/kinds.h"
+#include "game/core/level.h"
 #include "game/core/obj.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
@@ -92,7 +93,9 @@ void G::attack_at_marker(const eng::Object& hit) {
 
 void G::hero_dead() {
   if (NUI) NUI->show_group({});
-  if (EV) EV->add_EV("EV_show_dead_screen", false);
+  // The daily offers to go on from its last checkpoint instead.
+  const bool daily = cur_level.lvl && cur_level.lvl->is_daily;
+  if (EV) EV->add_EV(daily ? "EV_show_continue_daily" : "EV_show_dead_screen", false);
 }
 
 void G::hero_continue_daily() {

@@ -16,7 +16,8 @@ source "$(dirname "$0")/x_server.sh"
 
 : >"$WORK/nothing.txt"
 "$GAME" --headless --input "$WORK/nothing.txt" --dump-state "$WORK/before.json" --data-dir "$WORK/data" >/dev/null 2>&1
-grep -q '"ui_group": "main_menu"' "$WORK/before.json" || { echo "the second start shows no main menu"; cat "$WORK/before.json"; exit 1; }
+# Its first menu opens the daily button for good, and tells it.
+grep -q '"ui_group": "daily_unlocked"' "$WORK/before.json" || { echo "the second start opens no daily button"; cat "$WORK/before.json"; exit 1; }
 
 start_x_server
 # Nine seconds of frames: a look at the menu, the click, the level's start.

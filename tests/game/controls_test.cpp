@@ -39,6 +39,8 @@ class ControlsTest : public ::testing::Test {
   void play(const std::string& level = "lvl_1", bool dpad = false) {
     world.set_store(eng::KvStore::open(":memory:"));
     world.store()->set_int("start_from_first_lvl", 0);
+    world.store()->set_int("daily_open", 1);
+    world.store()->set_int("daily_ability_info_open", 1);
     world.store()->set_int("first_ask_control", 1);  // a returning player: no controls offer
     world.store()->set_int("enable_dpad", dpad ? 1 : 0);
     app::load_game(world, GRIMSTEP_DATA_DIR, kTestContent);

@@ -22,11 +22,14 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/clock.h"
 #include "engine/content_json.h"
 #include "engine/content_value.h"
 #include "engine/files.h"
 #include "engine/ui_events.h"
 #include "engine/world.h"
+#include "game/core/G.h"
+#include "game/progress/player.h"
 #include "tests/engine/scratch_dir.h"
 
 namespace {
@@ -152,6 +155,15 @@ TEST_P(Scenario, PlaysToTheExpectedState) {
 
 INSTANTIATE_TEST_SUITE_P(Play, Scenario, ::testing::ValuesIn(scenario_names()),
                          [](const auto& info) { return info.param; });
+
+TEST(HeadlessPlay, ADateGivenPlaysThatDaysDailyAtNoon) {
+  app::Options o = play_options("test_daily");
+  o.date = eng::DateTime{2019, 5, 5};
+  app::run_headless_play(o, [](eng::World& world) {
+    EXPECT_EQ(world.clock().now(), (eng::DateTime{2019, 5, 5, 12, 0, 0}));
+    EXPECT_EQ(grimstep::G::PL->CurDailyStartDate, (eng::DateTime{2019, 5, 5, 12, 0, 0}));
+  });
+}
 
 TEST(HeadlessPlay, TheSameRunGivesTheSameDump) {
   const app::Options o = play_options("lvl_1", kPlayDir + "/lvl_1_push_and_swap.txt", 7);

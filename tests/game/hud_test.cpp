@@ -39,6 +39,8 @@ class HudTest : public ::testing::Test {
   void SetUp() override {
     world.set_store(eng::KvStore::open(":memory:"));
     world.store()->set_int("start_from_first_lvl", 0);
+    world.store()->set_int("daily_open", 1);
+    world.store()->set_int("daily_ability_info_open", 1);
     world.store()->set_int("first_ask_control", 1);  // a returning player: no controls offer
     app::load_game(world, GRIMSTEP_DATA_DIR);
     step(30);

@@ -1,6 +1,6 @@
 // How the game starts: the very first start goes straight into the first
-// level, every later one shows the main menu, whose level buttons are
-// tapped like any button.
+// level, every later one shows the main menu (the first of them opens the
+// daily button), whose level buttons are tapped like any button.
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,15 @@ TEST(MainMenu, TheFirstStartPlaysTheFirstLevelAndLaterStartsShowTheMenu) {
     EXPECT_EQ(first.game().cur_level.name, "lvl_1");
     EXPECT_EQ(first.ui().cur_group, "game_level");
   }
-  MenuRun later(eng::KvStore::open(path));
-  EXPECT_EQ(later.ui().cur_group, "main_menu");
-  EXPECT_EQ(later.game().cur_level.lvl.get(), nullptr);
+  {
+    // The first menu opens the daily button for good, and tells it.
+    MenuRun later(eng::KvStore::open(path));
+    EXPECT_EQ(later.ui().cur_group, "daily_unlocked");
+    EXPECT_TRUE(later.pl().daily_open);
+    EXPECT_EQ(later.game().cur_level.lvl.get(), nullptr);
+  }
+  MenuRun third(eng::KvStore::open(path));
+  EXPECT_EQ(third.ui().cur_group, "main_menu");
 }
 
 TEST(MainMenu, TappingTheFirstLevelButtonPlaysIt) {

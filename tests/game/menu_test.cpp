@@ -257,6 +257,8 @@ class CharacterSelect : public ::testing::Test {
   MenuRun run{[&] {
     auto store = eng::KvStore::open(path);
     store->set_int("start_from_first_lvl", 0);
+    store->set_int("daily_open", 1);
+    store->set_int("daily_ability_info_open", 1);
     return store;
   }()};
 };

@@ -25,7 +25,8 @@
 namespace grimstep::testing {
 
 // One run of the game on `store`; without one, an in-memory store that
-// remembers a finished first start.
+// remembers a finished first start, the daily button opened and its hint
+// on the character select seen.
 class MenuRun {
  public:
   static constexpr float kFrame = 1 / 60.f;
@@ -34,6 +35,8 @@ class MenuRun {
     if (!store) {
       store = eng::KvStore::open(":memory:");
       store->set_int("start_from_first_lvl", 0);
+      store->set_int("daily_open", 1);
+      store->set_int("daily_ability_info_open", 1);
     }
     world.set_store(std::move(store));
     app::load_game(world, GRIMSTEP_DATA_DIR);

@@ -48,6 +48,18 @@ TEST(Options, AScreenshotTakesItsSizeAsWidthByHeight) {
   }
 }
 
+TEST(Options, ADateIsARealDay) {
+  std::string error;
+  const auto o = app::parse_options({"--date", "2024-02-29"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(*o->date, (eng::DateTime{2024, 2, 29}));
+  EXPECT_FALSE(app::parse_options({}, error)->date);
+  for (const char* bad : {"2023-02-29", "2024-13-01", "2024-1-01", "24-01-01", "2024/01/01", "2024-01-00"}) {
+    EXPECT_FALSE(app::parse_options({"--date", bad}, error)) << bad;
+    EXPECT_EQ(error, std::string("--date needs a day as YYYY-MM-DD, got '") + bad + "'");
+  }
+}
+
 // The option names in the first column of the README's table of options.
 std::vector<std::string> documented_options() {
   const auto readme = std::filesystem::path(GRIMSTEP_DATA_DIR).parent_path() / "README.md";

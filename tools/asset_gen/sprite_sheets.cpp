@@ -5,6 +5,7 @@
 #include "tools/asset_gen/draw_aims.h"
 #include "tools/asset_gen/draw_consoles.h"
 #include "tools/asset_gen/draw_controls.h"
+#include "tools/asset_gen/draw_daily_flow.h"
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_effects.h"
 #include "tools/asset_gen/draw_enemies.h"
@@ -171,6 +172,9 @@ std::vector<SheetInfo> make_sheets() {
       single("pad_ps_x", "pink square face button in the upper right corner",
              fixed_tile<draw_shape_button_tile, 3>),
       single("lab_victim", "a standing victim: the laboratory's figure", draw_victim_tile),
+      single("daily_calendar", "calendar page: the daily button's way to the calendar", draw_daily_calendar_tile),
+      single("daily_lock", "grey padlock on the closed daily button", draw_daily_lock_tile),
+      single("daily_check", "white tick on a green disc: a daily won", draw_daily_check_tile),
       single("selfie_spot", "camera on a pink pad: a selfie spot", draw_selfie_spot_tile),
       {"selfie_frame", 1, 1, 320, 240, "viewfinder corners and a rec light, clear inside",
        draw_selfie_frame_tile},
