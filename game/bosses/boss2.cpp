@@ -145,8 +145,9 @@ void boss::boss2_defeat() {
     hero->life_enable = false;
     hero->moveable = true;
   }
+  // Its brood dies with it; its eye is about to break free.
   for (const eng::Ref<ene>& other : game->cur_level.ENES)
-    if (other && !other->isboss && other->OBJ && other->OBJ->npc < 0) other->OBJ->life = 0;
+    if (other && !other->isboss && other != boss2_eye && other->OBJ && other->OBJ->npc < 0) other->OBJ->life = 0;
   for (const eng::Ref<obj>& o : game->cur_level.ALL_OBJS)
     if (o && o->is_wall && o->life_enable) o->life = 0;
   if (boss2_GATE) boss2_GATE->battery_places.clear();
