@@ -82,6 +82,26 @@ TEST_F(BossTest, TheBroodMotherDiesWithHerChildrenAndTheHelipadComesDown) {
   for (obj* o : world.find_all<obj>()) EXPECT_NE(o->name, kind::bodypart);
 }
 
+// Her children count while they live: with five about she lays no more,
+// however long she has waited; with four she lays the next within a few turns.
+TEST_F(BossTest, TheBroodMotherLaysNoChildWhileFiveOfHerChildrenLive) {
+  for (const int alive : {5, 4}) {
+    load("lvl_25");
+    boss& b = the_boss();
+    std::vector<eng::Object*> stand_ins;
+    for (obj* o : world.find_all<obj>())
+      if (o->name == kind::wall && static_cast<int>(stand_ins.size()) < alive) stand_ins.push_back(o->object());
+    for (eng::Object* o : stand_ins) b.childs.emplace_back(o);
+    bool laid = false;
+    for (int turn = 0; turn < 6 && !laid; ++turn) {
+      b.child_culldown = 0;
+      walk(turn % 2 == 0 ? "L" : "R");
+      laid = static_cast<int>(b.childs.size()) > alive;
+    }
+    EXPECT_EQ(laid, alive < 5) << alive << " children alive";
+  }
+}
+
 TEST_F(BossTest, TheFlyerInTheAirCanNeitherBeAimedAtNorHurt) {
   wake_the_flyer();
   boss& b = the_boss();
@@ -116,6 +136,8 @@ TEST_F(BossTest, TheBeatenFlyersEyeIsSteeredHomeAndTheHeroComesBack) {
   // Beaten at its next look, before it has flown anywhere.
   b.BODYOBJS.front()->life = boss::kPartLife - b.life;
   walk("D");
+  EXPECT_EQ(b.BODYOBJS.front()->Vto, Vec3(7, 0, 7)) << "a beaten boss neither flies nor slams";
+  EXPECT_EQ(G::EV->EVS.size(), 0u);
   ene* eye = b.boss2_eye.get();
   ASSERT_NE(eye, nullptr);
   EXPECT_EQ(script.controlable_ene.get(), eye->OBJ.get());
