@@ -129,6 +129,28 @@ TEST_F(BossTest, ABlastBesideTheFlyerBringsItDownForFiveTurnsAndASecondDoesNotAd
   EXPECT_EQ(b.fall_culldown, 4);
 }
 
+TEST_F(BossTest, TheSlamHurtsAndPushesAllButEnemiesAwayFromTheBodyIntoFreeCellsOnly) {
+  wake_the_flyer();
+  boss& b = the_boss();  // over 7..8 x 7..8
+  const auto crate = [](Vec3 at) -> obj& {
+    obj& o = *G::GAME->add_obj("box", at)->get_component<obj>();
+    o.life = 5;
+    return o;
+  };
+  obj& west = crate({6, 0, 7});  // the cell beyond is free
+  obj& east = crate({9, 0, 8});
+  crate({10, 0, 8});  // behind the east crate
+  obj& slime = *G::GAME->add_obj("mops", {8, 0, 6})->get_component<obj>();
+  const int slime_life = slime.life;
+  G::EV->add_EV("EV_boss2_attak", false, b.ENE);
+  settle();
+  EXPECT_EQ(west.Vto, Vec3(5, 0, 7));
+  EXPECT_EQ(west.life, 5 - b.ENE->damage);
+  EXPECT_EQ(east.Vto, Vec3(9, 0, 8));
+  EXPECT_EQ(east.life, 5 - b.ENE->damage);
+  EXPECT_EQ(slime.life, slime_life);
+}
+
 TEST_F(BossTest, TheBeatenFlyersEyeIsSteeredHomeAndTheHeroComesBack) {
   wake_the_flyer();
   boss& b = the_boss();
