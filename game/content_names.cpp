@@ -13,6 +13,15 @@ using enum ContentKind;
 
 constexpr std::array kNames = {
     // Sounds: clips of the main scene's clip library.
+    // The bosses' own sounds that no template names.
+    ContentName{sound, "boss1_dead_start"},  // the beaten flyer groans
+    ContentName{sound, "boss2_start"},  // the flyer takes off
+    ContentName{sound, "boss2_fall"},  // the flyer is knocked down
+    ContentName{sound, "boss2_wake_up"},  // the flyer rises again
+    ContentName{sound, "boss2_attack"},  // the flyer slams the ground
+    ContentName{sound, "boss2_morph"},  // the eye is back in the carcass
+    ContentName{sound, "boss2_eye"},  // the carcass's eye opens
+    ContentName{sound, "hit_body"},  // a boss's blow lands
     ContentName{sound, "airdrop"},  // a dropper drops a new thing from the sky
     ContentName{sound, "bang"},  // an explosion
     ContentName{sound, "bloob_fall"},  // a revealed hidden enemy lands
@@ -108,6 +117,8 @@ constexpr std::array kNames = {
     ContentName{effect, "hero_shoot"},  // the muzzle flash of a shot or a throw
     ContentName{effect, "hero_shoot2"},
     ContentName{effect, "kill_blob"},  // a sucker swallows its target
+    ContentName{effect, "kill_blob_big"},  // a boss bursts
+    ContentName{effect, "jelly_bloob"},  // a dying boss quivers
     ContentName{effect, "red_alarm"},
     ContentName{effect, "success"},  // a character is bought  // the mark over an enemy that spots a target
     ContentName{effect, "zzz"},  // sleep puffs over the hero
@@ -193,10 +204,10 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::charging_place},
     ContentName{object_kind, kind::mine},
     ContentName{object_kind, kind::burning_place},
+    ContentName{object_kind, kind::bodypart},
     // Kinds whose templates come with the scripted levels and bosses.
     ContentName{kind_to_come, kind::fake_victim},
     ContentName{kind_to_come, kind::victim_ene},
-    ContentName{kind_to_come, kind::bodypart},
 };
 
 }  // namespace

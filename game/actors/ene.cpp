@@ -9,6 +9,7 @@
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/actors/aim.h"
+#include "game/actors/boss_ref_codec.h"
 #include "game/actors/hero.h"
 #include "game/actors/walk_squash.h"
 #include "game/core/G.h"
@@ -87,6 +88,7 @@ void ene::reflect(eng::Reflector<ene>& r) {
       .field("damage", &ene::damage)
       .field("shooting_aiming", &ene::shooting_aiming)
       .field("show_after", &ene::show_after)
+      .field("isboss", &ene::isboss)
       .field("skip_end_phase", &ene::skip_end_phase)
       .field("anim", &ene::anim)
       .field("dead_trail", &ene::dead_trail)

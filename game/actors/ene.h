@@ -72,9 +72,7 @@ class ene : public eng::Behaviour<ene> {
   int damage = 1;            // lives one attack takes; 2 also pushes the target
   bool shooting_aiming = false;  // chase straight and line up with the target instead of searching a path
   std::vector<eng::Ref<eng::Object>> show_after;  // hidden until all of these are gone or satisfied
-  // The enemy is a boss. Not read from content: a reference to a type that is
-  // not defined yet cannot be; the boss's turns and attack go through the
-  // boss_* signals.
+  // The enemy is a boss: its turns and attack go through the boss_* signals.
   eng::Ref<boss> isboss;
   bool skip_end_phase = false;  // far from the camera: the whole turn is skipped
   _anim anim;

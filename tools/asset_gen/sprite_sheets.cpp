@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/asset_gen/draw_aims.h"
+#include "tools/asset_gen/draw_bosses.h"
 #include "tools/asset_gen/draw_consoles.h"
 #include "tools/asset_gen/draw_controls.h"
 #include "tools/asset_gen/draw_daily_flow.h"
@@ -138,6 +139,15 @@ std::vector<SheetInfo> make_sheets() {
       single("helppoint", "hint sign with a question mark",
              fixed_tile<draw_prop_tile, Prop::helppoint>),
       single("sign", "wooden arrow sign pointing left", fixed_tile<draw_prop_tile, Prop::sign>),
+      {"boss1", 4, 1, 128, 128, "brood mother over 2 x 2 cells: 0 stay, 1 attack, 2 walk, 3 dead",
+       draw_boss1_tile},
+      {"boss2", 4, 1, 128, 128, "flyer over 2 x 2 cells: 0 airborne, 1 diving, 2 knocked down, 3 carcass",
+       draw_boss2_tile},
+      single("boss2_wing", "bat wing reaching left (the right one drawn mirrored)", draw_boss2_wing_tile),
+      single("boss2_glaz", "the carcass's eye white with a red iris", draw_boss2_glaz_tile),
+      {"boss2_pupil", 1, 1, 32, 32, "the carcass eye's pupil", draw_boss2_pupil_tile},
+      {"boss_shadow", 1, 1, 128, 64, "a flying boss's shadow on the ground", draw_boss_shadow_tile},
+      {"boss1_sweep", 1, 1, 128, 128, "the brood mother's ring of slashing claws", draw_boss1_sweep_tile},
       {"copter", 2, 1, 128, 128, "0 and 1: two rotor positions", draw_copter_tile},
       {"rope", 1, 1, 16, 64, "one rope segment, top edge to bottom edge", draw_rope_tile},
       {"copter_small", 1, 1, 128, 128, "the copter alone: the level select's next-level mark",
