@@ -1,10 +1,18 @@
 #include "game/content/content_types.h"
 
 #include "engine/reflect.h"
+#include "game/content/egg_shell.h"
+#include "game/content/lvl_66_boss3.h"
+#include "game/content/lvl_66_end.h"
 #include "game/content/trigger.h"
 
 namespace grimstep {
 
-void register_content_types(eng::TypeRegistry& registry) { registry.add<trigger>("trigger"); }
+void register_content_types(eng::TypeRegistry& registry) {
+  registry.add<trigger>("trigger");
+  registry.add<lvl_66_boss3>("lvl_66_boss3");
+  registry.add<egg_shell>("egg_shell");
+  registry.add<lvl_66_end>("lvl_66_end");
+}
 
 }  // namespace grimstep

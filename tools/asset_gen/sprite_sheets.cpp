@@ -7,6 +7,7 @@
 #include "tools/asset_gen/draw_controls.h"
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_effects.h"
+#include "tools/asset_gen/draw_egg_nest.h"
 #include "tools/asset_gen/draw_enemies.h"
 #include "tools/asset_gen/draw_gates.h"
 #include "tools/asset_gen/draw_hud_art.h"
@@ -128,6 +129,12 @@ std::vector<SheetInfo> make_sheets() {
       single("daily_pump", "blue pump with a red valve wheel",
              fixed_tile<draw_prop_tile, Prop::daily_pump>),
       single("egg", "spotted egg", fixed_tile<draw_prop_tile, Prop::egg>),
+      {"nest_egg", 3, 1, 64, 64, "0 whole, 1 cracked across, 2 split open and oozing",
+       draw_nest_egg_tile},
+      single("nest", "bowl of woven twigs with a slimy hollow", draw_nest_tile),
+      single("flyer_eye", "the flyer's eye on the ground, red veins, amber iris",
+             draw_flyer_eye_tile),
+      single("flyer_pupil", "the flyer's black pupil with a glint", draw_flyer_pupil_tile),
       single("helppoint", "hint sign with a question mark",
              fixed_tile<draw_prop_tile, Prop::helppoint>),
       single("sign", "wooden arrow sign pointing left", fixed_tile<draw_prop_tile, Prop::sign>),
