@@ -1,5 +1,6 @@
 #include "tools/asset_gen/draw_egg_nest.h"
 
+#include <cmath>
 #include <vector>
 
 #include "tools/asset_gen/art_parts.h"
@@ -73,7 +74,36 @@ void paint_eye_ball(Canvas& c) {
   c.ellipse(32, 34, 13, 12, hex(0xe0a020), Shade::flat);
 }
 
+// Cobbles of the square, strings of bunting across the sky and confetti in
+// the air: the party in the town after the last fight.
+void paint_square_party(Canvas& c) {
+  c.rect(0, 100, 160, 120, hex(0x9a8a78));
+  for (float y = 104; y < 120; y += 5)
+    for (float x = (int(y) % 2 ? 0.f : 5.f); x < 160; x += 10) c.ellipse(x, y, 4, 1.8f, hex(0xb0a08c), Shade::flat);
+  const Colour flags[] = {hex(0xe0302c), hex(0xffd21c), hex(0x2a9ad8), hex(0x5ac83a), hex(0xe060b0)};
+  for (int string = 0; string < 2; ++string) {
+    const float top = 8 + 18.f * string;
+    std::vector<Point> rope;
+    for (float x = 0; x <= 160; x += 8) rope.push_back({x, top + 10 * std::sin(x / 160 * 3.14159f)});
+    c.path(rope, 1, hex(0x3a2a1a));
+    for (size_t i = 1; i + 1 < rope.size(); i += 2) {
+      const Point p = rope[i];
+      c.polygon({{p.x - 3.5f, p.y}, {p.x + 3.5f, p.y}, {p.x, p.y + 8}}, flags[(i + string) % 5]);
+    }
+  }
+  SeededRandom r(67);
+  for (int i = 0; i < 36; ++i) {
+    const float x = r.range(0.f, 157.f), y = r.range(30.f, 96.f);
+    c.rect(x, y, x + 2, y + 3, flags[i % 5]);
+  }
+}
+
 }  // namespace
+
+void draw_selfie_square_near(Canvas& c, int) {
+  paint_square_party(c);
+  c.outline();
+}
 
 void draw_nest_egg_tile(Canvas& tile, int frame) {
   ground_shadow(tile, 32, 56, 16, 4);

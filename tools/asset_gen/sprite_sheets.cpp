@@ -179,6 +179,8 @@ std::vector<SheetInfo> make_sheets() {
        fixed_tile<draw_selfie_layer, SelfieLayer::rooftops_far>},
       {"selfie_rooftops_near", 1, 1, 160, 120, "rooftop photo, front: roof edge, chimney, aerial",
        fixed_tile<draw_selfie_layer, SelfieLayer::rooftops_near>},
+      {"selfie_square_near", 1, 1, 160, 120, "town square photo, front: cobbles, bunting, confetti",
+       draw_selfie_square_near},
       {"wall", 4, 4, 64, 64, kVariantFrames, draw_wall_tile},
       {"wall_crack", 4, 4, 64, 64, kVariantFrames, draw_wall_crack_tile},
       {"hole", 4, 4, 64, 64, kVariantFrames, draw_hole_tile},
