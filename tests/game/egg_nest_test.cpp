@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/material.h"
 #include "engine/object.h"
 #include "game/content/lvl_66_boss3.h"
 #include "game/content/lvl_66_end.h"
@@ -128,6 +129,19 @@ TEST_F(EggNestTest, TheLastEggBrokenWhileTheHeroIsDeadStartsNoFinale) {
   nest().check_eggs();
   EXPECT_EQ(queued("EV_boss3_end"), 0u);
   EXPECT_EQ(body(slime).life, 1) << "the slimes live on";
+}
+
+TEST_F(EggNestTest, AnEggShowsACrackForEachLostLife) {
+  obj& egg = thing("egg", {6, 0, 6});
+  start_playing();
+  const eng::Renderer& shell = *egg.object()->child(0)->get_component<eng::Renderer>();
+  for (int lost = 1; lost <= 2; ++lost) {
+    egg.substract_life(1);
+    step();
+    const eng::Material* m = world.materials().get(shell.material);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->main_texture_offset.x, lost / 3.0f) << "frame " << lost;
+  }
 }
 
 struct CaveInCase : Case {
