@@ -1,6 +1,5 @@
 #include "game/content/lvl_66_boss3.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/audio.h"

@@ -1,7 +1,5 @@
 #include "game/content/lvl_66_end.h"
 
-#include <algorithm>
-
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/reflect.h"
