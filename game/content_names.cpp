@@ -37,6 +37,7 @@ constexpr std::array kNames = {
     ContentName{sound, "daily_pump"},  // the daily's pump fires: the day is won
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
     ContentName{sound, "dynamite_timer"},  // a lit dynamite ticks down, pitched by the count
+    ContentName{sound, "egg_crack"},  // an egg of the nest is hit and holds
     ContentName{sound, "enedrop_emit"},  // an enemy climbs out of a hole
     ContentName{sound, "eating"},  // an infinity box restores the hero's lives
     ContentName{sound, "energy"},  // a battery arrives on its socket
@@ -76,6 +77,7 @@ constexpr std::array kNames = {
     ContentName{sound, "teleport_start"},  // the hero steps into a teleport
     ContentName{sound, "throwing"},  // the hero throws a grenade; a conveyor pushes; the hacking square turns
     ContentName{sound, "victim_find_target"},  // a victim meets the hero; the chime of signs, alarms and console hints
+    ContentName{sound, "victims_find_hero"},  // the rescued figures of the closing scene greet the hero
     ContentName{sound, "wall_break"},  // walls break; the powered jetpack lands
 
     // Effects: particle emitters under the game manager's effect pool.
@@ -121,6 +123,7 @@ constexpr std::array kNames = {
     ContentName{effect, "jelly_bloob"},  // a dying boss quivers
     ContentName{effect, "red_alarm"},
     ContentName{effect, "success"},  // a character is bought  // the mark over an enemy that spots a target
+    ContentName{effect, "victim_heart"},  // hearts over the rescued figures of the closing scene
     ContentName{effect, "zzz"},  // sleep puffs over the hero
 
     // Templates: the kinds of enemy, which the daily building blocks and the
@@ -205,6 +208,7 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::mine},
     ContentName{object_kind, kind::burning_place},
     ContentName{object_kind, kind::bodypart},
+    ContentName{object_kind, kind::egg},
     // Kinds whose templates come with the scripted levels and bosses.
     ContentName{kind_to_come, kind::fake_victim},
     ContentName{kind_to_come, kind::victim_ene},

@@ -4,6 +4,8 @@
 #include "game/content/eye_catch_finale.h"
 #include "game/content/level_46_start.h"
 #include "game/content/lvl_special.h"
+#include "game/content/lvl_66_boss3.h"
+#include "game/content/lvl_66_end.h"
 #include "game/content/trigger.h"
 
 namespace grimstep {
@@ -15,6 +17,10 @@ void register_content_events(event_rows& rows) {
   set_event_handler(rows, "EV_lvl_eye_catch_fin1part", EV_lvl_eye_catch_fin1part);
   set_event_handler(rows, "EV_lvl_eye_catch_fin2part", EV_lvl_eye_catch_fin2part);
   set_event_handler(rows, "EV_ene_eye_fin_lvl", EV_ene_eye_fin_lvl);
+  set_event_handler(rows, "EV_boss3_start", EV_boss3_start);
+  set_event_handler(rows, "EV_boss3_end", EV_boss3_end);
+  set_event_handler(rows, "EV_fingame_start", EV_fingame_start);
+  set_event_handler(rows, "EV_level_66_end_close", EV_level_66_end_close);
 }
 
 }  // namespace grimstep

@@ -1,6 +1,6 @@
 #pragma once
 // Points the rows of the scripted content's events at their handlers: the
-// level triggers.
+// level triggers, the egg nest and the closing scene.
 
 #include "game/core/event_table.h"
 

@@ -3,6 +3,9 @@
 #include "engine/reflect.h"
 #include "game/content/catch_ene_eye_lvl.h"
 #include "game/content/lvl_24.h"
+#include "game/content/egg_shell.h"
+#include "game/content/lvl_66_boss3.h"
+#include "game/content/lvl_66_end.h"
 #include "game/content/trigger.h"
 
 namespace grimstep {
@@ -11,6 +14,9 @@ void register_content_types(eng::TypeRegistry& registry) {
   registry.add<trigger>("trigger");
   registry.add<lvl_24>("lvl_24");
   registry.add<catch_ene_eye_lvl>("catch_ene_eye_lvl");
+  registry.add<lvl_66_boss3>("lvl_66_boss3");
+  registry.add<egg_shell>("egg_shell");
+  registry.add<lvl_66_end>("lvl_66_end");
 }
 
 }  // namespace grimstep

@@ -32,6 +32,7 @@ inline constexpr std::string_view battery = "battery";
 inline constexpr std::string_view ground_block = "ground_block";
 inline constexpr std::string_view hole = "hole";
 inline constexpr std::string_view bodypart = "bodypart";  // a boss's part, never found by get_obj
+inline constexpr std::string_view egg = "egg";  // an egg of the nest: the last fight is won when none is left
 
 // Floor objects (`Fobj::name`).
 inline constexpr std::string_view mine = "mine";

@@ -84,16 +84,19 @@ TEST_F(SelfieShot, APhotoOfTheAlbumsSizeIsSavedAndCountedAfterARestart) {
   EXPECT_EQ(cam->opened_photo, 1);
   cam->update_menu_photo_count();
   ASSERT_TRUE(cam->menu_photo_count);
-  EXPECT_EQ(cam->menu_photo_count->text, "1/2");
+  EXPECT_EQ(cam->menu_photo_count->text, "1/3");
   cam->start_album();
   ASSERT_TRUE(cam->album_photo_GO);
   EXPECT_TRUE(cam->album_photo_GO->active_self());
   EXPECT_EQ(cam->photo_need_lvl->text, "- lvl 2");
   cam->change_photo(1);
   EXPECT_FALSE(cam->album_photo_GO->active_self());  // the rooftops are not taken yet
-  EXPECT_EQ(cam->photo_count->text, "2/2");
+  EXPECT_EQ(cam->photo_count->text, "2/3");
   cam->change_photo(1);
-  EXPECT_EQ(cam->photo_count->text, "1/2");  // wraps
+  EXPECT_FALSE(cam->album_photo_GO->active_self());  // nor the town square of the closing scene
+  EXPECT_EQ(cam->photo_count->text, "3/3");
+  cam->change_photo(1);
+  EXPECT_EQ(cam->photo_count->text, "1/3");  // wraps
 }
 
 }  // namespace

@@ -116,13 +116,27 @@ TEST_F(LevelSelect, TheSecondEpisodeContinuesTheNumbersAndIsOnlyAnnounced) {
   EXPECT_EQ(run.menu().level_lable->text, "Episode 2");
   EXPECT_TRUE(shown(run.menu().in_developing));
   for (size_t k = 0; k < 6; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
-  EXPECT_FALSE(run.menu().next_levels_group->interactable);
+  EXPECT_TRUE(run.menu().next_levels_group->interactable) << "the third episode follows";
   EXPECT_TRUE(run.menu().prev_levels_group->interactable);
 
   run.menu().prev_levels_group->click();
   EXPECT_EQ(run.pl().cur_levels_group, 0);
   EXPECT_EQ(run.number(0), "-1-");
   EXPECT_FALSE(shown(run.menu().in_developing));
+}
+
+TEST_F(LevelSelect, TheThirdEpisodeEndsWithTheEggNestAndIsOnlyAnnounced) {
+  run.menu().next_levels_group->click();
+  run.menu().next_levels_group->click();
+  EXPECT_EQ(run.pl().cur_levels_group, 2);
+  EXPECT_EQ(run.menu().level_lable->text, "Episode 3");
+  EXPECT_TRUE(shown(run.menu().in_developing));
+  const G::_levels_group& third = run.episode(2);
+  EXPECT_EQ(third.levels[0], "lvl_47");
+  EXPECT_EQ(third.levels[19], "lvl_66");
+  EXPECT_EQ(playable_level_count(third), 20);
+  for (size_t k = 0; k < 20; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
+  EXPECT_FALSE(run.menu().next_levels_group->interactable) << "the story ends here";
 }
 
 TEST_F(LevelSelect, TheEndOfTheThirdEpisodeIsToldOnce) {

@@ -217,6 +217,13 @@ const std::vector<Recipe>& recipes() {
          return join(bursts({0, 0.13f, 0.26f}, 700, 0.09f, 0.5f),
                      {tone(square, 400, 300, 0, 0.02f, 0.04f).loud(0.3f).after(0.26f)});
        }},
+      {{"egg_crack", false, "brittle shell cracking in two snaps"},
+       kLoud,
+       [](SeededRandom&) -> Voices {
+         return {tone(noise, 3200, 1800, 0, 0.03f, 0.06f).thin(0.4f),
+                 tone(square, 1900, 900, 0, 0.015f, 0.04f).loud(0.35f),
+                 tone(noise, 2600, 1400, 0, 0.03f, 0.08f).thin(0.4f).loud(0.7f).after(0.08f)};
+       }},
       {{"enedrop_emit", false, "squelchy rise from below"},
        kLoud,
        [](SeededRandom&) -> Voices {

@@ -9,6 +9,7 @@
 #include "tools/asset_gen/draw_daily_flow.h"
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_effects.h"
+#include "tools/asset_gen/draw_egg_nest.h"
 #include "tools/asset_gen/draw_enemies.h"
 #include "tools/asset_gen/draw_gates.h"
 #include "tools/asset_gen/draw_hud_art.h"
@@ -136,6 +137,12 @@ std::vector<SheetInfo> make_sheets() {
       single("daily_pump", "blue pump with a red valve wheel",
              fixed_tile<draw_prop_tile, Prop::daily_pump>),
       single("egg", "spotted egg", fixed_tile<draw_prop_tile, Prop::egg>),
+      {"nest_egg", 3, 1, 64, 64, "0 whole, 1 cracked across, 2 split open and oozing",
+       draw_nest_egg_tile},
+      single("nest", "bowl of woven twigs with a slimy hollow", draw_nest_tile),
+      single("flyer_eye", "the flyer's eye on the ground, red veins, amber iris",
+             draw_flyer_eye_tile),
+      single("flyer_pupil", "the flyer's black pupil with a glint", draw_flyer_pupil_tile),
       single("helppoint", "hint sign with a question mark",
              fixed_tile<draw_prop_tile, Prop::helppoint>),
       single("sign", "wooden arrow sign pointing left", fixed_tile<draw_prop_tile, Prop::sign>),
@@ -200,6 +207,8 @@ std::vector<SheetInfo> make_sheets() {
        fixed_tile<draw_selfie_layer, SelfieLayer::rooftops_far>},
       {"selfie_rooftops_near", 1, 1, 160, 120, "rooftop photo, front: roof edge, chimney, aerial",
        fixed_tile<draw_selfie_layer, SelfieLayer::rooftops_near>},
+      {"selfie_square_near", 1, 1, 160, 120, "town square photo, front: cobbles, bunting, confetti",
+       draw_selfie_square_near},
       {"wall", 4, 4, 64, 64, kVariantFrames, draw_wall_tile},
       {"wall_crack", 4, 4, 64, 64, kVariantFrames, draw_wall_crack_tile},
       {"hole", 4, 4, 64, 64, kVariantFrames, draw_hole_tile},
