@@ -398,7 +398,7 @@ TEST(EventTable, SubsystemsFillTheirRowsAndTheRestEndAtOnce) {
   EXPECT_NE(grimstep::find_event_handler("EV_move"), grimstep::end_pending_event);
   EXPECT_NE(grimstep::find_event_handler("EV_AI_start"), grimstep::end_pending_event);
   EXPECT_NE(grimstep::find_event_handler("EV_open_lab"), grimstep::end_pending_event);
-  EXPECT_EQ(grimstep::find_event_handler("EV_fingame_start"), grimstep::end_pending_event);
+  EXPECT_EQ(grimstep::find_event_handler("EV_level_01_end"), grimstep::end_pending_event);
   EXPECT_THROW(
       grimstep::set_event_handler(event_table(), "EV_no_such_event", grimstep::end_pending_event),
       std::invalid_argument);
