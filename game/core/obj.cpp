@@ -20,7 +20,6 @@ namespace {
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 constexpr float kHitTintSeconds = 0.1f;
 constexpr eng::Color kHitTint{1, 0, 0, 1};
-constexpr eng::Color kNormalTint{0.5f, 0.5f, 0.5f, 1};
 // Per second: the wobble fades out in about 0.29 s, a box flight in at most 1/1.2 s.
 constexpr float kWobbleFade = 3.5f;
 constexpr float kBoxFlightSpeed = 1.2f;
@@ -130,9 +129,20 @@ void obj::end_phase() {
 
 void obj::tint_hit_meshs(eng::Color c) {
   hit_materials_.resize(hit_meshs.size());
+  base_tints_.resize(hit_meshs.size());
   for (size_t i = 0; i < hit_meshs.size(); ++i)
     if (eng::Renderer* mesh = hit_meshs[i].get())
-      if (eng::Material* m = hit_materials_[i].of(*mesh)) m->set_colour(eng::Material::kTint, c);
+      if (eng::Material* m = hit_materials_[i].of(*mesh)) {
+        if (!base_tints_[i]) base_tints_[i] = m->colour(eng::Material::kTint);
+        m->set_colour(eng::Material::kTint, c);
+      }
+}
+
+void obj::restore_hit_meshs() {
+  for (size_t i = 0; i < std::min(hit_materials_.size(), hit_meshs.size()); ++i)
+    if (eng::Renderer* mesh = hit_meshs[i].get())
+      if (eng::Material* m = hit_materials_[i].of(*mesh); m && base_tints_[i])
+        m->set_colour(eng::Material::kTint, *base_tints_[i]);
 }
 
 void obj::on_create() {
@@ -187,7 +197,7 @@ void obj::fly_out_of_box(float dt) {
 void obj::fade_hit_tint(float dt) {
   if (hit_mesh_timer <= 0) return;
   hit_mesh_timer -= dt;
-  if (hit_mesh_timer <= 0) tint_hit_meshs(kNormalTint);
+  if (hit_mesh_timer <= 0) restore_hit_meshs();
 }
 
 void obj::give_off_fire() {

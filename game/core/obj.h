@@ -5,6 +5,7 @@
 // explode, which way it faces) and the three positions of a move. Behaviour
 // beyond that lives in companion components on the same object.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,8 +133,13 @@ class obj : public eng::Behaviour<obj> {
   void fade_hit_tint(float dt);
   void give_off_fire();
   void tint_hit_meshs(eng::Color c);
+  // Back to the tint each mesh wore before its first hit. The half grey
+  // that means "untinted" to a doubling tint shader would darken our
+  // sprites, which the tint multiplies as it stands.
+  void restore_hit_meshs();
 
   std::vector<OwnMaterial> hit_materials_;  // one per hit mesh, so a tint stays on this object
+  std::vector<std::optional<eng::Color>> base_tints_;  // each mesh's tint before its first hit
 };
 
 }  // namespace grimstep
