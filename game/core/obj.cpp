@@ -1,5 +1,6 @@
 #include "game/core/obj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
