@@ -9,8 +9,12 @@
 #include <utility>
 
 #include "app/game_setup.h"
+#include "engine/object.h"
+#include "engine/scene.h"
 #include "engine/world.h"
+#include "game/core/G.h"
 #include "game/core/level.h"
+#include "game/progress/player.h"
 
 namespace app {
 
@@ -100,11 +104,19 @@ std::vector<eng::DateTime> dates_between(const eng::DateTime& from, const eng::D
 }
 
 grimstep::daily_board generate_daily_board(eng::World& world, const eng::DateTime& date) {
+  // A player who has started before: the game's very first start would
+  // bring up the first level instead of the menu.
+  if (world.time().frame == 0 && grimstep::G::PL) grimstep::G::PL->start_from_first_lvl = false;
   while (world.time().frame < kSettleFrames) world.step(kFrame);
   world.load_scene_additive(kDailyLevel);
   world.step(kFrame);
   grimstep::daily_board board;
-  if (grimstep::level* lvl = world.find_first<grimstep::level>()) board = grimstep::build_daily(*lvl, date);
+  // The main scene has a level script of its own; the daily's is on its scene's root.
+  const eng::Scene* scene = world.find_scene(kDailyLevel);
+  grimstep::level* lvl = scene && scene->root_count() > 0 ? scene->root(0)->get_component<grimstep::level>() : nullptr;
+  if (lvl) board = grimstep::build_daily(*lvl, date);
+  // What was built starts before it goes, as on a played board.
+  world.step(kFrame);
   world.unload_scene(kDailyLevel);
   world.step(kFrame);
   return board;

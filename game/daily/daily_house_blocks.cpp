@@ -30,7 +30,7 @@ std::vector<std::string> loot_list() {
 }
 
 void place_loot(daily_builder& b, const std::string& name, int x, int z) {
-  if (name == "box") b.place_box(x, z, "rnd_obj");
+  if (name == kind::box) b.place_box(x, z, "rnd_obj");
   else b.place(name, x, z);
 }
 
