@@ -103,22 +103,29 @@ std::vector<eng::DateTime> dates_between(const eng::DateTime& from, const eng::D
   return dates;
 }
 
-grimstep::daily_board generate_daily_board(eng::World& world, const eng::DateTime& date) {
+grimstep::level* load_daily_level(eng::World& world) {
   // A player who has started before: the game's very first start would
   // bring up the first level instead of the menu.
   if (world.time().frame == 0 && grimstep::G::PL) grimstep::G::PL->start_from_first_lvl = false;
   while (world.time().frame < kSettleFrames) world.step(kFrame);
   world.load_scene_additive(kDailyLevel);
   world.step(kFrame);
-  grimstep::daily_board board;
-  // The main scene has a level script of its own; the daily's is on its scene's root.
+  // The daily's script is on its scene's root; another level may be loaded too.
   const eng::Scene* scene = world.find_scene(kDailyLevel);
-  grimstep::level* lvl = scene && scene->root_count() > 0 ? scene->root(0)->get_component<grimstep::level>() : nullptr;
-  if (lvl) board = grimstep::build_daily(*lvl, date);
+  return scene && scene->root_count() > 0 ? scene->root(0)->get_component<grimstep::level>() : nullptr;
+}
+
+void unload_daily_level(eng::World& world) {
   // What was built starts before it goes, as on a played board.
   world.step(kFrame);
   world.unload_scene(kDailyLevel);
   world.step(kFrame);
+}
+
+grimstep::daily_board generate_daily_board(eng::World& world, const eng::DateTime& date) {
+  grimstep::daily_board board;
+  if (grimstep::level* lvl = load_daily_level(world)) board = grimstep::build_daily(*lvl, date);
+  unload_daily_level(world);
   return board;
 }
 

@@ -15,6 +15,10 @@ namespace eng {
 class World;
 }
 
+namespace grimstep {
+class level;
+}
+
 namespace app {
 
 // "YYYY-MM-DD" of a real calendar date; nothing otherwise.
@@ -23,6 +27,11 @@ std::string date_text(const eng::DateTime& date);
 // Every date from `from` to `to`, both included; empty when `to` is earlier.
 std::vector<eng::DateTime> dates_between(const eng::DateTime& from, const eng::DateTime& to);
 
+// Loads the daily level into a world with the game loaded (its start
+// settled first) and returns the level's script; nullptr when missing.
+grimstep::level* load_daily_level(eng::World& world);
+// Lets what was built on it start, then unloads the daily level.
+void unload_daily_level(eng::World& world);
 // Lays out the daily board of `date` in a world with the game loaded: the
 // daily level is loaded, its board built, and the level unloaded again.
 grimstep::daily_board generate_daily_board(eng::World& world, const eng::DateTime& date);
