@@ -53,7 +53,7 @@ daily_board build_daily(level& lvl, const eng::DateTime& date) {
   apply_theme(lvl, board.seed, board);
   if (lvl.use_daily_random) world.random().seed(board.seed);
   daily_builder b(lvl, world.random());
-  b.draw(3, 5);  // a draw the layout never used; kept so that every board stays as it was
+  b.draw(3, 5);  // nothing uses its value, but every date's board depends on its being drawn
   b.z() = kFirstRow;
   build_start_strip(b);
   board.blocks = draw_daily_recipe(b);
