@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/material.h"
 #include "engine/object.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
@@ -18,6 +19,10 @@ namespace grimstep {
 namespace {
 
 constexpr eng::Vec3 kAbove{0, 1, 0};
+// How far from the lane's middle a car's centre is drawn: while its body
+// overlaps the corridor (half width 4.5, half a car 1), so that no car the
+// player cannot see runs anything over on the board.
+constexpr float kShownReach = 5.5f;
 
 // The cars drive while the board is in front of the player: in play, on
 // the death screen, or with no screen up; a pause or a menu stops them.
@@ -50,7 +55,10 @@ void cars::drive(float dt) {
     eng::Object* car = CARS[k].get();
     if (!car) continue;
     const float along = std::fmod(driven_ + gap * static_cast<float>(k), span);
-    car->set_position({lane.x - span / 2 + along, lane.y, lane.z});
+    const float x = lane.x - span / 2 + along;
+    car->set_position({x, lane.y, lane.z});
+    // Off the corridor a car drives on unseen.
+    if (eng::Renderer* look = car->get_component<eng::Renderer>()) look->set_visible(std::abs(x - lane.x) <= kShownReach);
   }
 }
 
@@ -64,7 +72,9 @@ void cars::run_over() {
     const eng::Object* car = ref.get();
     if (!car) continue;
     const eng::Vec3 at = car->position();
-    for (const eng::Ref<obj>& o_ref : game->cur_level.ALL_OBJS) {
+    // The objects that take part in turns, the living among them; the daily
+    // level's preparation empties ALL_OBJS once its board is built.
+    for (const eng::Ref<obj>& o_ref : game->cur_level.OBJS) {
       obj* o = o_ref.get();
       if (!o || !o->life_enable || o->life <= 0) continue;
       // On a story level the lane takes only victims; the daily spares nothing.

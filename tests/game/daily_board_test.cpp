@@ -186,6 +186,15 @@ class DailyPlay : public ::testing::Test {
     return false;
   }
   grimstep::obj* hero() const { return grimstep::G::GAME->cur_level.heroO.get(); }
+  void step_up() {
+    world.input().set_action("move_up", true);
+    world.step(1.0f / 60);
+    world.input().set_action("move_up", false);
+    run_until([] { return idle(); });
+  }
+  void wait(float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) world.step(1.0f / 60);
+  }
   eng::World world;
 };
 
@@ -198,12 +207,20 @@ TEST_F(DailyPlay, TheDailyOfADateLoadsAndItsFirstStepIsSafe) {
   EXPECT_EQ(grimstep::G::GAME->grid_width(), 9);
   ASSERT_NE(hero(), nullptr);
   const eng::Vec3 start = hero()->Vto;
-  world.input().set_action("move_up", true);
-  world.step(1.0f / 60);
-  world.input().set_action("move_up", false);
-  for (int f = 0; f < 120; ++f) world.step(1.0f / 60);
+  step_up();
   EXPECT_GT(hero()->life, 0);
   EXPECT_EQ(hero()->Vto.z, start.z + 1);
+}
+
+TEST_F(DailyPlay, CarsRunOverTheHeroWhoWaitsOnTheirLaneOnly) {
+  // 2027-06-01 begins with two cars lanes, the first between rows 3 and 4.
+  start_daily(date(2027, 6, 1));
+  for (int i = 0; i < 3; ++i) step_up();  // row 2, before the lane
+  wait(5);
+  ASSERT_GT(hero()->life, 0);
+  step_up();  // row 3, beside the lane
+  wait(5);
+  EXPECT_TRUE(!hero() || hero()->life == 0);
 }
 
 }  // namespace
