@@ -116,8 +116,6 @@ grimstep::level* load_daily_level(eng::World& world) {
 }
 
 void unload_daily_level(eng::World& world) {
-  // What was built starts before it goes, as on a played board.
-  world.step(kFrame);
   world.unload_scene(kDailyLevel);
   world.step(kFrame);
 }
