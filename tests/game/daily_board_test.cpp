@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/random.h"
 #include "engine/world.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -87,6 +88,20 @@ TEST_F(DailyBoard, DatesSharingASeedShareTheBoard) {
   const daily_board a = board_of(date(2024, 12, 31)), b = board_of(date(2025, 1, 1));
   EXPECT_EQ(a.seed, b.seed);
   EXPECT_TRUE(same_placements(a.placed, b.placed));
+}
+
+TEST_F(DailyBoard, WithoutTheDailySeedTheBoardFollowsTheStreamAsItWas) {
+  auto board_from_stream = [](int64_t seed) {
+    grimstep::level* lvl = app::load_daily_level(*world_);
+    lvl->use_daily_random = false;
+    world_->random().seed(seed);
+    const daily_board b = grimstep::build_daily(*lvl, date(2026, 2, 14));
+    app::unload_daily_level(*world_);
+    return app::daily_fingerprint(b.placed);
+  };
+  EXPECT_EQ(board_from_stream(7), board_from_stream(7));
+  EXPECT_NE(board_from_stream(7), board_from_stream(8));
+  EXPECT_NE(board_from_stream(7), app::daily_fingerprint(board_of(date(2026, 2, 14)).placed));
 }
 
 TEST_F(DailyBoard, StartsWithHolesBehindAndThreePickupsAhead) {
