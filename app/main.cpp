@@ -17,6 +17,7 @@
 #include "app/front/preferred_locales.h"
 #include "app/front/screenshot.h"
 #include "app/front/window.h"
+#include "app/daily_board.h"
 #include "app/game_setup.h"
 #include "app/headless_play.h"
 #include "app/options.h"
@@ -157,6 +158,8 @@ int main(int argc, char** argv) {
   try {
     if (options->check_content) return grimstep::check_content(app::content_dir_of(*options), std::cout);
     if (options->stats) return print_stats(*options);
+    if (!options->daily_board.empty())
+      return app::print_daily_boards(options->daily_board, options->daily_board_to, app::content_dir_of(*options));
     show_board_to_front_end();
     // Photos taken in the game are drawn by the front end, headless too.
     front::install_ui_picture_hook();

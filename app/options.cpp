@@ -102,6 +102,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         return std::nullopt;
       }
       o.date = date;
+    } else if (a == "--daily-board") {
+      if (!value(o.daily_board)) return std::nullopt;
+    } else if (a == "--to") {
+      if (!value(o.daily_board_to)) return std::nullopt;
     } else if (a == "--seed") {
       int64_t seed = 0;
       if (!value(v)) return std::nullopt;
@@ -114,6 +118,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (!o.daily_board_to.empty() && o.daily_board.empty()) {
+    error = "--to ends the dates of --daily-board";
+    return std::nullopt;
   }
   // A window writes its dump when it closes; elsewhere a dump needs a play.
   const bool window_run = !o.headless && o.screenshot.empty();
@@ -147,6 +155,7 @@ constexpr const char* kUsage =
     "       grimstep --screenshot FILE [--level NAME] [--input FILE] [--seed N] [--frames N] [--size WxH]\n"
     "                [--date YYYY-MM-DD]\n"
     "       grimstep --stats [--data-dir DIR]\n"
+    "       grimstep --daily-board YYYY-MM-DD [--to YYYY-MM-DD]\n"
     "       grimstep --help | --version\n";
 
 constexpr const char* kOptions =
@@ -169,6 +178,8 @@ constexpr const char* kOptions =
     "  --screenshot FILE  render the last frame offscreen into the PNG FILE\n"
     "  --size WxH         the screen size a run without a window lays out for, and\n"
     "                     the screenshot's (default 1280x720)\n"
+    "  --daily-board DATE print the daily board of DATE (YYYY-MM-DD) as text with its fingerprint, and exit\n"
+    "  --to DATE          with --daily-board: print every date's board up to DATE\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n";
 }  // namespace

@@ -16,6 +16,8 @@ struct Options {
   bool headless = false;
   bool check_content = false;  // only check the content and exit
   bool stats = false;          // only print the summary of the player's analytics file and exit
+  std::string daily_board;     // only print the daily boards from this date (YYYY-MM-DD) and exit
+  std::string daily_board_to;  // to this one; empty: that date alone
   std::optional<long> frames;  // stop after this many frames
   std::string data_dir;        // the player's data folder; empty = the default one
   std::string content_dir;     // the game's content; empty = the built-in one

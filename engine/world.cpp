@@ -240,7 +240,7 @@ void World::run_starts() {
   for (Component* c : queue) {
     if (!c) continue;
     c->in_start_queue_ = false;
-    if (c->started_ || !c->live_enabled_ || c->destroy_pending_) continue;
+    if (c->started_ || !c->live_enabled_ || c->destroy_pending_ || c->object_->destroy_pending_) continue;
     c->started_ = true;
     c->on_start();
   }

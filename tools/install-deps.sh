@@ -14,8 +14,9 @@ PACKAGES=(
 # Making the Debian package: dpkg-shlibdeps finds the libraries' packages
 # (it needs file), appstreamcli checks the AppStream file.
 PACKAGING=(dpkg-dev file appstream)
-# The fuzz targets: clang brings libFuzzer; clang 14 builds this code in
-# C++20 only on libc++.
+# The fuzz targets and the second compiler's check of the daily boards
+# (tools/test.sh): clang brings libFuzzer; clang 14 builds this code in C++20
+# only on libc++.
 FUZZING=(clang libc++-14-dev libc++abi-14-dev)
 case "${1:-}" in
   --test) PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils "${PACKAGING[@]}"

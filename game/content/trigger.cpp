@@ -114,6 +114,9 @@ void trigger::on_create() {
   mine_shown_ = signals().visible_mine_registered.subscribe([this](Fobj& mine) {
     if (mine.object() == object() && mesh) mesh->set_active(true);
   });
+  cell_added_ = signals().trigger_cell_added.subscribe([this](eng::Object& t, eng::Object& cell) {
+    if (&t == object()) childs.emplace_back(&cell);
+  });
 }
 
 void trigger::on_start() {

@@ -94,6 +94,7 @@ class trigger : public eng::Behaviour<trigger> {
   obj* obj_on_cell() const;
 
   subscription mine_shown_;
+  subscription cell_added_;
 };
 
 // Looks at every trigger of the level once (one frame).

@@ -80,6 +80,9 @@ struct game_signals {
   // A mine became visible, when it joined the level or when the hero came
   // next to it: its trigger shows its model.
   signal<Fobj&> visible_mine_registered;
+  // The daily generator gives the trigger on the first object one more cell
+  // to watch, the second object's: the trigger lists it among its childs.
+  signal<eng::Object& /*trigger*/, eng::Object& /*cell*/> trigger_cell_added;
   // An airdrop's grid object ended its AI step: the airdrop follows its drop.
   signal<airdrop&> airdrop_turn_ended;
   // Question: is the sound switched off in the settings?

@@ -6,6 +6,8 @@
 #include "game/daily/daily_calendar.h"
 #include "game/daily/daily_point.h"
 #include "game/daily/daily_result.h"
+#include "game/daily/cars.h"
+#include "game/daily/daily_generator.h"
 
 namespace grimstep {
 
@@ -15,6 +17,8 @@ void register_daily_types(eng::TypeRegistry& registry) {
   registry.add<daily_result>("daily_result");
   registry.add<daily_point>("daily_point");
   registry.add<daily_abiliti_focus>("daily_abiliti_focus");
+  registry.add<daily_generator>("daily_generator");
+  registry.add<cars>("cars");
 }
 
 }  // namespace grimstep

@@ -77,7 +77,7 @@ std::vector<subscription> subscribe_to_game(nui& ui) {
   out.push_back(s.confirmation_asked.subscribe([&ui, answering](int& answer) {
     if (answering()) answer = ui.confirm;
   }));
-  out.push_back(s.hint_picture_wanted.subscribe([&ui, answering](const std::string& sprite) {
+  out.push_back(s.hint_picture_wanted.subscribe([answering](const std::string& sprite) {
     if (!answering()) return;
     if (level_shops* shops = level_shops::instance(); shops && shops->helppoint_image)
       shops->helppoint_image->set_sprite(sprite);

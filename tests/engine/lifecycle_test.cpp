@@ -102,6 +102,17 @@ TEST_F(LifecycleTest, ReferenceReadsGoneAfterTheFrameEndsAndListsDropIt) {
   EXPECT_EQ(world.find_first<Recorder>(), nullptr);
 }
 
+TEST_F(LifecycleTest, AnObjectDestroyedBeforeItStartedNeverStarts) {
+  // Made and destroyed between two frames: a start would let it make things
+  // under a parent that is going.
+  Object* parent = world.create_object("parent");
+  world.create_object("child", parent)->add_component<Recorder>();
+  take();
+  world.destroy(parent);
+  world.step(1 / 60.f);
+  EXPECT_EQ(take(), (Lines{"child:disable", "child:destroy"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
   Object* parent = world.create_object("parent");
   Object* child = world.create_object("child", parent);

@@ -7,6 +7,7 @@
 #include "tools/asset_gen/draw_consoles.h"
 #include "tools/asset_gen/draw_controls.h"
 #include "tools/asset_gen/draw_daily_flow.h"
+#include "tools/asset_gen/draw_daily.h"
 #include "tools/asset_gen/draw_devices.h"
 #include "tools/asset_gen/draw_effects.h"
 #include "tools/asset_gen/draw_egg_nest.h"
@@ -136,6 +137,9 @@ std::vector<SheetInfo> make_sheets() {
       single("hack_point", "the gold chip under a wall's points", draw_hack_point_tile),
       single("daily_pump", "blue pump with a red valve wheel",
              fixed_tile<draw_prop_tile, Prop::daily_pump>),
+      {"road", 1, 1, 256, 64, "asphalt strip with edge lines and a dashed yellow middle", draw_road_tile},
+      {"car", 1, 1, 128, 64, "red car seen from above, driving right", draw_car_tile},
+      {"jelly_wave", 1, 1, 256, 64, "green jelly band, wobbling front edge on top", draw_jelly_wave_tile},
       single("egg", "spotted egg", fixed_tile<draw_prop_tile, Prop::egg>),
       {"nest_egg", 3, 1, 64, 64, "0 whole, 1 cracked across, 2 split open and oozing",
        draw_nest_egg_tile},
