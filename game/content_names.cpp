@@ -121,14 +121,13 @@ constexpr std::array kNames = {
     ContentName{effect, "kill_blob"},  // a sucker swallows its target
     ContentName{effect, "kill_blob_big"},  // a boss bursts
     ContentName{effect, "jelly_bloob"},  // a dying boss quivers
-    ContentName{effect, "red_alarm"},
-    ContentName{effect, "success"},  // a character is bought  // the mark over an enemy that spots a target
+    ContentName{effect, "red_alarm"},  // the mark over an enemy that spots a target
+    ContentName{effect, "success"},  // a character is bought
     ContentName{effect, "victim_heart"},  // hearts over the rescued figures of the closing scene
     ContentName{effect, "zzz"},  // sleep puffs over the hero
 
     // Templates: the kinds of enemy, which the daily building blocks and the
     // bosses create by name.
-    ContentName{template_object, "grenade_powerUP"},  // the eye generator gives one out
     ContentName{template_object, "mops"},
     ContentName{template_object, "sucker"},
     ContentName{template_object, "sucker_spider"},
@@ -139,8 +138,8 @@ constexpr std::array kNames = {
     // Broken floor leaves a hole.
     ContentName{template_object, "hole"},
     ContentName{template_object, "eye"},  // what a poisoned enemy turns into
-    // The pieces the daily board is built of (game/daily); the daily
-    // checkpoint marker "dailypoint_place" comes with the daily's flow.
+    // The pieces the daily board is built of (game/daily).
+    ContentName{template_object, "dailypoint_place"},
     ContentName{template_object, "wall"},
     ContentName{template_object, "wall_crack"},
     ContentName{template_object, "broken_place"},
@@ -153,7 +152,7 @@ constexpr std::array kNames = {
     ContentName{template_object, "grenade"},
     ContentName{template_object, "jetpack"},
     ContentName{template_object, "shotgun_powerUP"},
-    ContentName{template_object, "grenade_powerUP"},
+    ContentName{template_object, "grenade_powerUP"},  // also what the eye generator gives out
     ContentName{template_object, "jetpack_powerUP"},
     ContentName{template_object, "box"},
     ContentName{template_object, "iron_box"},
