@@ -178,6 +178,7 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::coin},
     ContentName{object_kind, kind::health},
     ContentName{object_kind, kind::evacuation_point},
+    ContentName{object_kind, kind::copter},
     ContentName{object_kind, kind::ground_block},
     ContentName{object_kind, kind::hole},
     ContentName{object_kind, kind::broken_place},

@@ -51,6 +51,7 @@ void hud::reflect(eng::Reflector<hud>& r) {
       .field("power_up_hint_left", &hud::power_up_hint_left)
       .field("tutor_move", &hud::tutor_move)
       .field("tutor_attak", &hud::tutor_attak)
+      .field("tutor_item", &hud::tutor_item)
       .field("D_pad", &hud::D_pad)
       .field("swiper", &hud::swiper)
       .field("swiper_scrool_rect", &hud::swiper_scrool_rect)
@@ -138,6 +139,7 @@ void hud::show_item_slots() {
 void hud::hide_tutor_hints() {
   set_shown(tutor_move, false);
   set_shown(tutor_attak, false);
+  set_shown(tutor_item, false);
 }
 
 void hud::start_pause() {

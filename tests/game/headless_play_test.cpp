@@ -263,7 +263,7 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
       {play_options("lvl_1", hidden_click), hidden_click + ":2: no button 'evac_leave' on the screen"},
       {play_options("lvl_1", short_idle),
        short_idle + ":2: the game was not idle within 3 frames; the queue holds EV_move EV_AI_end EV_check_gates "
-                    "EV_check_EPoint_targets EV_check_hiden_ene EV_check_broken_places EV_show_aims EV_checkpoints "
+                    "EV_check_EPoint_targets EV_check_hiden_ene EV_check_broken_places EV_check_triggers EV_show_aims EV_checkpoints "
                     "EV_Invoke_lvl_special"},
       {play_options("lvl_1", no_death),
        no_death + ":2: the screen group 'dead_screen' did not show within 30 frames; 'game_level' shows"},

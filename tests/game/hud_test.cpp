@@ -40,6 +40,7 @@ class HudTest : public ::testing::Test {
     world.set_store(eng::KvStore::open(":memory:"));
     world.store()->set_int("start_from_first_lvl", 0);
     world.store()->set_int("first_ask_control", 1);  // a returning player: no controls offer
+    world.store()->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
     app::load_game(world, GRIMSTEP_DATA_DIR);
     step(30);
     G::GAME->load_level("lvl_1");
@@ -329,14 +330,15 @@ TEST_F(HudTest, TheRatingRequestLeadsOnToTheFinishScreen) {
 TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {
   own_all_characters_but(1);
   finish_past_the_first_levels();
-  pl().saved_lvl_coins = 1;  // lvl_1 has one coin and no victims
+  pl().saved_lvl_coins = 1;  // lvl_1 has one coin and one survivor, left behind here
   G::GAME->fin_level();
   ASSERT_EQ(ui().cur_group, "fin_level_screen");
   ASSERT_TRUE(results().FS_get_char->active_self());
   EXPECT_TRUE(results().FS_statistic_top->active_self());
   EXPECT_TRUE(results().FS_coin_stat->active_self());
   EXPECT_EQ(results().FS_coin_text->text, "1/1");
-  EXPECT_FALSE(results().FS_vic_stat->active_self());
+  EXPECT_TRUE(results().FS_vic_stat->active_self());
+  EXPECT_EQ(results().FS_vic_text->text, "0/1");
 }
 
 TEST_F(HudTest, AFinishEarlyInTheFirstEpisodeOrOnAnOddSlotOffersNone) {

@@ -34,6 +34,7 @@ class MenuRun {
     if (!store) {
       store = eng::KvStore::open(":memory:");
       store->set_int("start_from_first_lvl", 0);
+      store->set_int("cutscene_lvl_1", 0);  // the first level's comic strip was seen
     }
     world.set_store(std::move(store));
     app::load_game(world, GRIMSTEP_DATA_DIR);
