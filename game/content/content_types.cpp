@@ -14,6 +14,7 @@ void register_content_types(eng::TypeRegistry& registry) {
   registry.add<cutscene_set>("cutscene_set");
   registry.add<cutscene_screen>("cutscene_screen");
   registry.add<tutor>("tutor");
+  registry.add<input_way>("input_way");
   registry.add<run_tutor_trigger>("run_tutor_trigger");
 }
 

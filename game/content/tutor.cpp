@@ -96,32 +96,38 @@ void tutor::reflect(eng::Reflector<tutor>& r) {
 }
 
 void tutor::on_enable() {
+  if (const input_way* tracker = world().find_first<input_way>()) way_ = tracker->current();
   if (hendIM) hendIM->colour = {1, 1, 1, 0};
   if (focusIM) focusIM->colour = {1, 1, 1, 0};
   phase = kSwipeFirst;
   show_caption();
 }
 
-void tutor::note_input() {
+void input_way::reflect(eng::Reflector<input_way>&) {}
+
+void input_way::on_update() {
   const eng::InputState& in = world().input();
-  way seen = way_;
   if (in.touch_count() > 0)
-    seen = way::touch;
+    way_ = way::touch;
   else if (in.pointer_pressed())
-    seen = way::mouse;
+    way_ = way::mouse;
   else if (in.any_key_pressed())
-    seen = way::keys;
-  if (seen == way_) return;
-  way_ = seen;
+    way_ = way::keys;
+}
+
+void tutor::note_input() {
+  const input_way* tracker = world().find_first<input_way>();
+  if (!tracker || tracker->current() == way_) return;
+  way_ = tracker->current();
   show_caption();
 }
 
 void tutor::show_caption() {
   if (!caption) return;
-  const std::string& id = way_ == way::touch ? touch_text : way_ == way::mouse ? mouse_text : keys_text;
+  const std::string& id = way_ == input_way::way::touch ? touch_text : way_ == input_way::way::mouse ? mouse_text : keys_text;
   std::string text = id.empty() ? "" : get_string::compose({id}, G::LOC);
   // On keys the move hint names the player's own keys.
-  if (typ == _typ::move && way_ == way::keys) text += " " + walking_keys();
+  if (typ == _typ::move && way_ == input_way::way::keys) text += " " + walking_keys();
   caption->set_text(text);
 }
 
@@ -131,8 +137,7 @@ void tutor::fade_hand(float rate) {
 
 void tutor::place_root(float x, float y) {
   eng::Object* r = root.get();
-  const eng::Object* parent = r ? r->parent() : nullptr;
-  const eng::RectTransform* area = parent ? parent->get_component<eng::RectTransform>() : nullptr;
+  const eng::RectTransform* area = r ? eng::parent_rect_transform(*r) : nullptr;
   if (!area) return;
   const eng::Rect box = area->screen_rect();
   const eng::Vec2 local = area->screen_to_local_delta({x - (box.x + box.width / 2), y - (box.y + box.height / 2)});
@@ -166,7 +171,7 @@ void tutor::update_move(float dt) {
         towards(hend->local_scale(), pressed ? kPressed : eng::Vec3{1, 1, 1}, kPressFollow * dt));
   fade_hand((phase > kSwipeFrom && phase < 1 ? kFade : -kFade) * dt);
   // A swipe means nothing on keys or on the d-pad.
-  const bool swipes = way_ != way::keys && !(G::PL && G::PL->enable_dpad);
+  const bool swipes = way_ != input_way::way::keys && !(G::PL && G::PL->enable_dpad);
   if (!board_shown() || !swipes) {
     phase = kHiddenPhase;
     if (hendIM) hendIM->colour.a = 0;
@@ -191,13 +196,16 @@ void tutor::update_attack(float dt) {
         }
       if (lit) break;
     }
-  const eng::Camera* cam = eng::Camera::main(world());
-  if (!lit || !lit->T || !cam) {
+  const eng::Camera* cam = G::Cam;
+  if (!lit || !cam) {
     fade_hand(-kFade * dt);
     return;
   }
   fade_hand(kFade * dt);
-  const eng::Vec2 p = cam->world_to_screen(lit->T->position() + kAimPointOffset);
+  // On the floor of the cell, whatever height its marker stands at.
+  eng::Vec3 cell = lit->marker->position() + kAimPointOffset;
+  cell.y = 0;
+  const eng::Vec2 p = cam->world_to_screen(cell);
   place_root(p.x, p.y);
 }
 

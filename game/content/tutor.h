@@ -21,6 +21,24 @@ class Reflector;
 
 namespace grimstep {
 
+// How the player plays, from the last input of any kind: the hints name the
+// control of that way. It sits on an object that is always live (the board
+// screen's root), so it hears the taps and keys of every screen.
+class input_way : public eng::Behaviour<input_way> {
+ public:
+  enum class way { keys, mouse, touch };
+
+  static void reflect(eng::Reflector<input_way>& r);
+
+  way current() const { return way_; }
+
+ protected:
+  void on_update() override;
+
+ private:
+  way way_ = way::keys;
+};
+
 class tutor : public eng::Behaviour<tutor> {
  public:
   enum class _typ { move = 0, attack = 1, item = 2 };
@@ -51,8 +69,7 @@ class tutor : public eng::Behaviour<tutor> {
   void on_update() override;
 
  private:
-  enum class way { keys, mouse, touch };
-  way way_ = way::keys;  // how the player plays, from the last input
+  input_way::way way_ = input_way::way::keys;  // as the caption shows it
   void update_move(float dt);
   void update_attack(float dt);
   void update_item(float dt);
