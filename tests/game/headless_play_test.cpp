@@ -11,6 +11,8 @@
 // matches a different object of the dump's list, in any order. "absent"
 // names lists of the dump in which no object may match the given ones.
 // The test boards of tests/data/content can be played besides the game's levels.
+// "first_start": true plays it as a new player's very first start, on a
+// fresh data folder; otherwise the player has started the game before.
 
 #include "app/headless_play.h"
 
@@ -131,8 +133,11 @@ TEST_P(Scenario, PlaysToTheExpectedState) {
   const ContentValue* level = scenario.find("level");
   ASSERT_TRUE(level && level->kind == Kind::String) << base << ".json names no level";
   const ContentValue* seed = scenario.find("seed");
-  const std::string dump_text =
-      app::run_headless_play(play_options(level->s, base + ".txt", seed ? seed->i : 0));
+  app::Options options = play_options(level->s, base + ".txt", seed ? seed->i : 0);
+  const eng::test_support::ScratchDir data;
+  if (const ContentValue* first = scenario.find("first_start"); first && first->b)
+    options.data_dir = data.root().string();
+  const std::string dump_text = app::run_headless_play(options);
   const ContentValue dump = parse(dump_text, "dump");
 
   if (const ContentValue* expected = scenario.find("dump")) {
