@@ -23,6 +23,7 @@
 #include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/get_string.h"
 #include "game/ui/hud.h"
 #include "game/ui/level_shops.h"
 #include "game/ui/level_title.h"
@@ -300,6 +301,21 @@ TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
     EXPECT_EQ(results().FS_next->active_self(), has_next) << level;
     EXPECT_EQ(results().FS_no_next->active_self(), !has_next) << level;
   }
+}
+
+// After an episode's last level the finish screen says that the episode is
+// complete and what comes next: the second episode is still being made.
+TEST_F(HudTest, AfterAnEpisodesLastLevelTheFinishScreenSaysTheEpisodeIsCompleteAndWhatComesNext) {
+  const G::_levels_group& first = G::GAME->levels_group[0];
+  const size_t last = static_cast<size_t>(playable_level_count(first)) - 1;
+  for (const auto& [level, done] : {std::pair{first.levels[0], false}, std::pair{first.levels[last], true}}) {
+    G::GAME->cur_level.name = level;
+    ui().show_group("game_level");
+    ui().show_group("fin_level_screen");
+    EXPECT_EQ(results().FS_episode_done->active_self(), done) << level;
+  }
+  const eng::Text& next = *results().FS_episode_next->object()->get_component<eng::Text>();
+  EXPECT_EQ(next.text, "The next episode is on its way. Play the daily challenge meanwhile!");
 }
 
 // The finish screen's column closes up over what a level has nothing to
