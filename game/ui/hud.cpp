@@ -156,6 +156,8 @@ void hud::start_cinematic_planes() {
 
 void hud::update_cinematic_planes() {
   if (cinematic_planes_float >= kLetterboxOpacity) return;
+  // Once the mode is over the bars fade out under the event that ends it.
+  if (G::GAME && !G::GAME->cur_level.cinematic_mod && G::EV && G::EV->EV_exist("EV_end_cinematic")) return;
   cinematic_planes_float = std::min(
       cinematic_planes_float + kLetterboxRise * world().time().unscaled_delta, kLetterboxOpacity);
   for (const auto& bar : cinematic_planes)

@@ -156,5 +156,28 @@ TEST_F(CutsceneTest, TheMoveHintNamesTheControlOfTheWayThePlayerPlays) {
   EXPECT_FALSE(shown(screen.tutor_move)) << "the first turn ends the lesson";
 }
 
+// The letterbox of a revealed enemy: its end clears the mode within half a
+// second, fades the bars away and brings the board screen back.
+TEST_F(CutsceneTest, TheEndOfACinematicLeavesTheModeFadesTheBarsAndShowsTheBoard) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  G::GAME->cur_level.cinematic_mod = true;
+  ui().show_group("cinematic");
+  step(30);
+  hud& screen = *hud::instance();
+  ASSERT_GT(screen.cinematic_planes_float, 0.5f);
+  G::EV->add_EV_end_cinematic(nullptr);
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.size() == 1; }, 120)) << "the turns the mode started run first";
+  step(20);
+  EXPECT_TRUE(G::GAME->cur_level.cinematic_mod) << "not before the mode's end";
+  step(20);
+  EXPECT_FALSE(G::GAME->cur_level.cinematic_mod);
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }, 120));
+  EXPECT_EQ(ui().cur_group, "game_level");
+  EXPECT_FLOAT_EQ(screen.cinematic_planes_float, 0);
+  for (const auto& bar : screen.cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, 0);
+}
+
 }  // namespace
 }  // namespace grimstep
