@@ -252,10 +252,21 @@ void show_tutor_jetpack(const eng::World& w) {
 }
 
 void run_tutor_trigger::reflect(eng::Reflector<run_tutor_trigger>& r) {
-  r.field("backBTN", &run_tutor_trigger::backBTN).method("show_backBTN", &run_tutor_trigger::show_backBTN);
+  r.field("backBTN", &run_tutor_trigger::backBTN)
+      .field("show_after", &run_tutor_trigger::show_after)
+      .method("show_backBTN", &run_tutor_trigger::show_backBTN);
 }
 
-void run_tutor_trigger::on_enable() { set_shown(backBTN, false); }
+void run_tutor_trigger::on_enable() {
+  set_shown(backBTN, false);
+  shown_for_ = 0;
+}
+
+void run_tutor_trigger::on_update() {
+  const float before = shown_for_;
+  shown_for_ += world().time().unscaled_delta;
+  if (before < show_after && shown_for_ >= show_after) show_backBTN();
+}
 
 void run_tutor_trigger::show_backBTN() {
   set_shown(backBTN, true);

@@ -91,6 +91,7 @@ void show_tutor_jetpack(const eng::World& w);
 class run_tutor_trigger : public eng::Behaviour<run_tutor_trigger> {
  public:
   eng::Ref<eng::Object> backBTN;
+  float show_after = 2;  // seconds of the demonstration before the button comes
 
   static void reflect(eng::Reflector<run_tutor_trigger>& r);
 
@@ -98,6 +99,10 @@ class run_tutor_trigger : public eng::Behaviour<run_tutor_trigger> {
 
  protected:
   void on_enable() override;
+  void on_update() override;
+
+ private:
+  float shown_for_ = 0;
 };
 
 // The store key and screen of the run tutorial.

@@ -15,6 +15,7 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/content/cutscene.h"
+#include "game/content/trigger.h"
 #include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -177,6 +178,33 @@ TEST_F(CutsceneTest, TheEndOfACinematicLeavesTheModeFadesTheBarsAndShowsTheBoard
   EXPECT_EQ(ui().cur_group, "game_level");
   EXPECT_FLOAT_EQ(screen.cinematic_planes_float, 0);
   for (const auto& bar : screen.cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, 0);
+}
+
+// The run tutorial is offered by a trigger; its OK button comes after the
+// demonstration, which marks it seen, and it is never offered again.
+TEST_F(CutsceneTest, TheRunTutorialMarksItselfSeenAndIsOfferedOnce) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  const auto offer = [&] {
+    world.create_object("run_cell")->add_component<trigger>()->show_tutor_run();
+    step(2);
+  };
+  offer();
+  ASSERT_EQ(ui().cur_group, kTutorRun);
+  eng::Object* ok = nullptr;
+  for (const run_tutor_trigger* screen : world.find_all<run_tutor_trigger>()) ok = screen->backBTN.get();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(ok->active_self());
+  EXPECT_FALSE(world.store()->has(kTutorRun));
+  step(130);
+  EXPECT_TRUE(ok->active_self());
+  EXPECT_TRUE(world.store()->has(kTutorRun));
+  ui().previous_group();
+  step(10);
+  EXPECT_EQ(ui().cur_group, "game_level");
+  offer();
+  EXPECT_EQ(ui().cur_group, "game_level") << "offered once only";
 }
 
 }  // namespace
