@@ -17,7 +17,9 @@
 #include "game/content/cutscene.h"
 #include "game/content/trigger.h"
 #include "game/content/tutor.h"
+#include "game/actors/hero.h"
 #include "game/core/G.h"
+#include "game/core/kinds.h"
 #include "game/core/events.h"
 #include "game/ui/hud.h"
 #include "game/ui/nui.h"
@@ -178,6 +180,28 @@ TEST_F(CutsceneTest, TheEndOfACinematicLeavesTheModeFadesTheBarsAndShowsTheBoard
   EXPECT_EQ(ui().cur_group, "game_level");
   EXPECT_FLOAT_EQ(screen.cinematic_planes_float, 0);
   for (const auto& bar : screen.cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, 0);
+}
+
+// The item hint a trigger points at the grenade's button: it stands on the
+// button and goes once the player has chosen the grenade.
+TEST_F(CutsceneTest, TheItemHintPointsAtTheGrenadesButtonUntilTheGrenadeIsChosen) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  hud& screen = *hud::instance();
+  ASSERT_FALSE(shown(screen.tutor_item));
+  world.create_object("grenade_cell")->add_component<trigger>()->enable_tutor_grenade();
+  step(3);
+  ASSERT_TRUE(shown(screen.tutor_item));
+  const tutor& hint = *screen.tutor_item->get_component<tutor>();
+  const eng::Rect button = screen.it_grenade->object()->get_component<eng::RectTransform>()->screen_rect();
+  const eng::Rect hand = hint.root->get_component<eng::RectTransform>()->screen_rect();
+  EXPECT_NEAR(hand.center().x, button.center().x, 1);
+  EXPECT_NEAR(hand.center().y, button.center().y, 1);
+  G::GAME->cur_level.heroS->add_item_count(hero_item::grenade, 1);
+  G::GAME->select_hero_item_if_no_ev("grenade");
+  step(2);
+  EXPECT_FALSE(shown(screen.tutor_item)) << "the grenade is chosen";
 }
 
 // The run tutorial is offered by a trigger; its OK button comes after the
