@@ -146,7 +146,7 @@ TEST_F(CutsceneTest, TheMoveHintNamesTheControlOfTheWayThePlayerPlays) {
   const tutor& hint = *screen.tutor_move->get_component<tutor>();
   press_return();
   step();
-  EXPECT_EQ(hint.caption->text, "Reach the copter pad! Walk with W A S D");
+  EXPECT_EQ(hint.caption->text, "Reach the copter pad! Walk with the arrow keys or W A S D");
   world.input().touch_event(1, {900, 500}, eng::TouchPhase::Began);
   step();
   world.input().touch_event(1, {900, 500}, eng::TouchPhase::Ended);
