@@ -33,6 +33,8 @@ constexpr std::array kNames = {
     ContentName{sound, "console_success"},  // a hacked console unlocks
     ContentName{sound, "coin"},  // an infinity box hands out the grenade's power-up
     ContentName{sound, "copter_start"},   // a level is loaded by name
+    ContentName{sound, "copter_turn_up"},  // the first level's copter starts its engine
+    ContentName{sound, "earthsquake"},  // the ground shakes as the first level opens
     ContentName{sound, "daily_close"},  // a console refuses a failed hack; the closed daily button is tapped
     ContentName{sound, "daily_pump"},  // the daily's pump fires: the day is won
     ContentName{sound, "dynamite_start"},  // a dynamite fuse is lit
@@ -210,6 +212,9 @@ constexpr std::array kNames = {
     ContentName{ui_group, "game_level"},
     ContentName{ui_group, "hack_panel"},  // a victim led onto a locked console
     ContentName{ui_group, "helppoint"},
+    ContentName{ui_group, "cutscene"},
+    ContentName{ui_group, "__tutor_run"},
+    ContentName{ui_group, "lang_set"},
     ContentName{ui_group, "helppoint_shop"},
     ContentName{ui_group, "laboratory"},
     ContentName{ui_group, "main_menu"},
@@ -232,6 +237,7 @@ constexpr std::array kNames = {
     ContentName{object_kind, kind::coin},
     ContentName{object_kind, kind::health},
     ContentName{object_kind, kind::evacuation_point},
+    ContentName{object_kind, kind::copter},
     ContentName{object_kind, kind::ground_block},
     ContentName{object_kind, kind::hole},
     ContentName{object_kind, kind::broken_place},

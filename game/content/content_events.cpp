@@ -6,6 +6,8 @@
 #include "game/content/lvl_special.h"
 #include "game/content/lvl_66_boss3.h"
 #include "game/content/lvl_66_end.h"
+#include "game/content/cinematic_end.h"
+#include "game/content/level_01.h"
 #include "game/content/trigger.h"
 
 namespace grimstep {
@@ -21,6 +23,9 @@ void register_content_events(event_rows& rows) {
   set_event_handler(rows, "EV_boss3_end", EV_boss3_end);
   set_event_handler(rows, "EV_fingame_start", EV_fingame_start);
   set_event_handler(rows, "EV_level_66_end_close", EV_level_66_end_close);
+  set_event_handler(rows, "EV_end_cinematic", EV_end_cinematic);
+  set_event_handler(rows, "EV_level_01_start", EV_level_01_start);
+  set_event_handler(rows, "EV_level_01_end", EV_level_01_end);
 }
 
 }  // namespace grimstep

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/kv_store.h"
 #include "engine/object.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
 #include "game/actors/ene.h"
 #include "game/actors/sleeping.h"
+#include "game/content/cutscene.h"
+#include "game/content/tutor.h"
 #include "game/core/Fobj.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
@@ -67,6 +70,12 @@ void trigger::reflect(eng::Reflector<trigger>& r) {
       .field("is_child", &trigger::is_child)
       .field("hold_trigger_obj", &trigger::hold_trigger_obj)
       .method("clear_total_lvl_victims", &trigger::clear_total_lvl_victims)
+      .method("enable_tutor_grenade", &trigger::enable_tutor_grenade)
+      .method("enable_tutor_jetpack", &trigger::enable_tutor_jetpack)
+      .method("enable_tutor_move", &trigger::enable_tutor_move)
+      .method("enable_tutor_attack", &trigger::enable_tutor_attack)
+      .method("show_tutor_run", &trigger::show_tutor_run)
+      .method("show_cutscene", &trigger::show_cutscene)
       .method("ADD_EV_fade_off", &trigger::ADD_EV_fade_off)
       .method("all_victim_allert", &trigger::all_victim_allert)
       .method("add_EV_pause", &trigger::add_EV_pause)
@@ -181,6 +190,37 @@ void EV_check_triggers(events& ev) {
 
 void trigger::clear_total_lvl_victims() {
   if (G::PL) G::PL->total_lvl_victims = 0;
+}
+
+void trigger::enable_tutor_grenade() {
+  show_tutor_grenade(world());
+  destroy_thisGO();
+}
+
+void trigger::enable_tutor_jetpack() {
+  show_tutor_jetpack(world());
+  destroy_thisGO();
+}
+
+void trigger::enable_tutor_move(bool B) {
+  show_tutor_move(B);
+  destroy_thisGO();
+}
+
+void trigger::enable_tutor_attack(bool B) {
+  show_tutor_attack(B);
+  destroy_thisGO();
+}
+
+void trigger::show_tutor_run() {
+  const eng::KvStore* store = world().store();
+  if (!store || !store->has(kTutorRun)) signals().screen_wanted.emit(kTutorRun);
+  destroy_thisGO();
+}
+
+void trigger::show_cutscene(const std::string& name) {
+  show_level_cutscene(world(), name);
+  destroy_thisGO();
 }
 
 void trigger::ADD_EV_fade_off() {

@@ -42,6 +42,14 @@ class trigger : public eng::Behaviour<trigger> {
 
   // Actions bound in content.
   void clear_total_lvl_victims();
+  void enable_tutor_grenade();
+  void enable_tutor_jetpack();
+  void enable_tutor_move(bool B);
+  void enable_tutor_attack(bool B);
+  void show_tutor_run();
+  // Shows the cutscene template of that name, or, once it was seen, goes
+  // straight to its end: destroys itself.
+  void show_cutscene(const std::string& name);
   void ADD_EV_fade_off();
   void all_victim_allert();
   void add_EV_pause();

@@ -41,6 +41,7 @@ inline constexpr std::string_view broken_place = "broken_place";
 inline constexpr std::string_view battery_place = "battery_place";
 inline constexpr std::string_view charging_place = "charging_place";
 inline constexpr std::string_view evacuation_point = "evacuation_point";
+inline constexpr std::string_view copter = "copter";  // the first level's parked copter
 
 }  // namespace kind
 

@@ -88,6 +88,7 @@ void daily_button::on_create() {
     check_daily();
   });
   date_changed_ = signals().player_date_changed.subscribe([this] { set_daily_btn(); });
+  level_load_started_ = signals().level_load_started.subscribe([this](const std::string&) { drop_focus(); });
   character_select_opened_ =
       signals().character_select_opened.subscribe([this] { show_ability_hint(); });
 }
@@ -99,6 +100,12 @@ void daily_button::check_daily() {
     G::EV->add_EV("EV_fade_off", false);
   hold_menu_navigation(world());
   G::EV->add_EV("EV_open_daily", false);
+}
+
+void daily_button::drop_focus() {
+  main_menu* menu = main_menu::instance();
+  if (menu && menu->MM_daily_focus) menu->MM_daily_focus->object()->set_active(false);
+  if (eng::Image* glow = G::NUI ? G::NUI->post.glow.get() : nullptr) glow->object()->set_active(false);
 }
 
 void daily_button::main_menu_check_new_daily() {

@@ -53,8 +53,12 @@ class daily_button : public eng::Behaviour<daily_button, screen_component<daily_
   // The character select opened: the first time after the daily opened, its
   // strip of daily abilities is pointed out.
   void show_ability_hint();
+  // A level load empties the queue: an opening or a shake cut short must
+  // not leave the menu's dark focus standing, catching every click.
+  void drop_focus();
 
   subscription menu_refreshed_;
+  subscription level_load_started_;
   subscription date_changed_;
   subscription character_select_opened_;
 };

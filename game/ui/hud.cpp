@@ -51,6 +51,7 @@ void hud::reflect(eng::Reflector<hud>& r) {
       .field("power_up_hint_left", &hud::power_up_hint_left)
       .field("tutor_move", &hud::tutor_move)
       .field("tutor_attak", &hud::tutor_attak)
+      .field("tutor_item", &hud::tutor_item)
       .field("D_pad", &hud::D_pad)
       .field("swiper", &hud::swiper)
       .field("swiper_scrool_rect", &hud::swiper_scrool_rect)
@@ -138,6 +139,7 @@ void hud::show_item_slots() {
 void hud::hide_tutor_hints() {
   set_shown(tutor_move, false);
   set_shown(tutor_attak, false);
+  set_shown(tutor_item, false);
 }
 
 void hud::start_pause() {
@@ -154,6 +156,8 @@ void hud::start_cinematic_planes() {
 
 void hud::update_cinematic_planes() {
   if (cinematic_planes_float >= kLetterboxOpacity) return;
+  // Once the mode is over the bars fade out under the event that ends it.
+  if (G::GAME && !G::GAME->cur_level.cinematic_mod && G::EV && G::EV->EV_exist("EV_end_cinematic")) return;
   cinematic_planes_float = std::min(
       cinematic_planes_float + kLetterboxRise * world().time().unscaled_delta, kLetterboxOpacity);
   for (const auto& bar : cinematic_planes)

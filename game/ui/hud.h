@@ -43,6 +43,7 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   float power_up_hint_left = 0;  // seconds the hint stays up
   eng::Ref<eng::Object> tutor_move;   // tutorial hint: how to move
   eng::Ref<eng::Object> tutor_attak;  // tutorial hint: how to attack
+  eng::Ref<eng::Object> tutor_item;   // tutorial hint: an item's button
   eng::Ref<eng::Object> D_pad;
   eng::Ref<eng::Object> swiper;
   eng::Ref<eng::ScrollView> swiper_scrool_rect;
@@ -63,7 +64,7 @@ class hud : public eng::Behaviour<hud, screen_component<hud>> {
   // Dims the slots of spent items, and opens the power-up hint when a badge
   // shows to a player who has never had it explained.
   void show_item_slots();
-  // Hides the move and attack hints. The item hint joins them with the tutorial.
+  // Hides the tutorial's hints.
   void hide_tutor_hints();
   // Opens the pause screen, unless a turn is playing.
   void start_pause();

@@ -1,5 +1,6 @@
 #include "game/ui/result_screens.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/core/level.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/get_string.h"
 #include "game/ui/level_title.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
@@ -77,6 +79,8 @@ void result_screens::reflect(eng::Reflector<result_screens>& r) {
       .field("FS_get_char", &result_screens::FS_get_char)
       .field("FS_next", &result_screens::FS_next)
       .field("FS_no_next", &result_screens::FS_no_next)
+      .field("FS_episode_done", &result_screens::FS_episode_done)
+      .field("FS_episode_next", &result_screens::FS_episode_next)
       .field("FS_npc", &result_screens::FS_npc)
       .field("FS_vic_stat", &result_screens::FS_vic_stat)
       .field("FS_coin_stat", &result_screens::FS_coin_stat)
@@ -136,7 +140,27 @@ void result_screens::start_fin_screen() {
   const bool next_level = game.has_next_level();
   set_shown(FS_next, next_level);
   set_shown(FS_no_next, !next_level);
+  show_episode_end();
   if (!back_from_shop) game.play_sound("fin_lvl", true, false);
+}
+
+void result_screens::show_episode_end() {
+  set_shown(FS_episode_done, false);
+  const G& game = *G::GAME;
+  const std::string name = game.main_lvlname();
+  const auto playable = [&](const std::string& level) { return !level.empty() && world().can_load_scene(level); };
+  for (size_t g = 0; g < game.levels_group.size(); ++g) {
+    const auto& levels = game.levels_group[g].levels;
+    const auto at = std::find(levels.begin(), levels.end(), name);
+    if (at == levels.end()) continue;
+    // The last level of its episode that there is to play.
+    if (std::any_of(at + 1, levels.end(), playable)) return;
+    const G::_levels_group* next = g + 1 < game.levels_group.size() ? &game.levels_group[g + 1] : nullptr;
+    const bool next_open = next && !next->in_developing && std::any_of(next->levels.begin(), next->levels.end(), playable);
+    set_shown(FS_episode_done, true);
+    if (FS_episode_next) FS_episode_next->set_ID({next_open ? "episode_done_next_open" : "episode_done_next"});
+    return;
+  }
 }
 
 void result_screens::update_top_stat() {

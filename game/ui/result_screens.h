@@ -20,6 +20,8 @@ class Reflector;
 
 namespace grimstep {
 
+class get_string;
+
 class result_screens : public eng::Behaviour<result_screens, screen_component<result_screens>> {
  public:
   eng::Ref<eng::Text> fin_screen_lvl_name;
@@ -32,6 +34,8 @@ class result_screens : public eng::Behaviour<result_screens, screen_component<re
   eng::Ref<eng::Object> FS_get_char;          // the character offer
   eng::Ref<eng::Object> FS_next;     // "Next level"
   eng::Ref<eng::Object> FS_no_next;  // its place after the last level there is to play
+  eng::Ref<eng::Object> FS_episode_done;  // after an episode's last level: the episode is complete
+  eng::Ref<get_string> FS_episode_next;   // and what comes next
   eng::Ref<eng::Image> FS_npc;  // the offered character; its object's name is the character's index
   eng::Ref<eng::Object> FS_vic_stat;
   eng::Ref<eng::Object> FS_coin_stat;
@@ -57,6 +61,8 @@ class result_screens : public eng::Behaviour<result_screens, screen_component<re
   void update_level_statistic();
 
  private:
+  // The plate of a completed episode, after its last level.
+  void show_episode_end();
   // Offers one of the candidates at random.
   void offer_character(const std::vector<size_t>& candidates);
 };

@@ -11,8 +11,7 @@ mkdir -p "$WORK"
 source "$(dirname "$0")/x_server.sh"
 
 # The very first start goes straight into the first level; this one is over.
-"$GAME" --headless --frames 120 --data-dir "$WORK/data" >"$WORK/first_start.log" 2>&1 ||
-  { cat "$WORK/first_start.log"; exit 1; }
+start_once_headless "$WORK/data"
 
 : >"$WORK/nothing.txt"
 "$GAME" --headless --input "$WORK/nothing.txt" --dump-state "$WORK/before.json" --data-dir "$WORK/data" >/dev/null 2>&1

@@ -31,10 +31,12 @@ fail() {
 }
 
 # Makes the data folder DIR that of a player who has started the game once:
-# the first start went into the first level and offered the controls screen
+# the first start went into the first level, its comic strip was tapped
+# through (first_start.txt) and the controls screen was offered
 # there, so a window test's level is played at once.
 start_once_headless() {
-  "$GAME" --headless --frames 120 --data-dir "$1" >"$WORK/first_start.log" 2>&1 ||
+  "$GAME" --headless --frames 900 --input "$(dirname "${BASH_SOURCE[0]}")/first_start.txt" --data-dir "$1" \
+    >"$WORK/first_start.log" 2>&1 ||
     { cat "$WORK/first_start.log"; exit 1; }
 }
 

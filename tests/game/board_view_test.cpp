@@ -68,6 +68,7 @@ class FittedLevel : public ::testing::TestWithParam<std::tuple<std::string, int,
     world.set_store(eng::KvStore::open(":memory:"));
     world.store()->set_int("start_from_first_lvl", 0);
     world.store()->set_int("first_ask_control", 1);  // a returning player: no controls offer
+    world.store()->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
     app::load_game(world, GRIMSTEP_DATA_DIR);
     step(30);
     G::GAME->load_level(level);

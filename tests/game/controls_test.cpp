@@ -42,6 +42,7 @@ class ControlsTest : public ::testing::Test {
     world.store()->set_int("daily_open", 1);
     world.store()->set_int("daily_ability_info_open", 1);
     world.store()->set_int("first_ask_control", 1);  // a returning player: no controls offer
+    world.store()->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
     world.store()->set_int("enable_dpad", dpad ? 1 : 0);
     app::load_game(world, GRIMSTEP_DATA_DIR, kTestContent);
     step(30);

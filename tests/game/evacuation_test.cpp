@@ -368,6 +368,7 @@ class GameProcess {
       // A player who has started the game before: no forced first level, no controls screen.
       world.store()->set_int("start_from_first_lvl", 0);
       world.store()->set_int("first_ask_control", 1);
+      world.store()->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
     }
     app::load_game(world, GRIMSTEP_DATA_DIR);
     step_until([] { return G::NUI && G::NUI->cur_group == "main_menu" && G::EV->EVS.empty(); });
@@ -425,6 +426,13 @@ class GameProcess {
     step();
   }
 
+  // The first level's ending: the hero and the survivor fly out in the
+  // parked copter, straight back to the menu.
+  void ride_the_parked_copter() {
+    ASSERT_TRUE(step_until([] { return G::NUI->cur_group == "main_menu" && G::EV->EVS.empty(); }))
+        << G::NUI->cur_group;
+  }
+
   // The copter has everyone on its rope; the player leaves with it.
   void leave_with_the_copter() {
     ASSERT_TRUE(step_until([] { return G::NUI->cur_group == "confirm_evacuation"; })) << G::NUI->cur_group;
@@ -450,12 +458,12 @@ TEST(EvacuationPlay, WonLevelsAreKeptAcrossARestart) {
     const int coins_before = G::decod(G::PL->coins);
     run.load("lvl_1");
     // Down, along the corridor to the coin's column, up for the coin, down
-    // to the helipad's row and left onto it.
+    // past the survivor in the corner and left onto the copter pad.
     for (const char* m : {"move_down", "move_right", "move_right", "move_right", "move_right", "move_right",
                           "move_right", "move_right", "move_up", "move_down", "move_down", "move_down",
                           "move_left", "move_left"})
       run.move(m);
-    run.leave_with_the_copter();
+    run.ride_the_parked_copter();
     EXPECT_EQ(G::decod(G::PL->coins), coins_before + 1);
     EXPECT_EQ(G::GAME->levels_group[0].cur_lvl, 2);
 
@@ -471,7 +479,7 @@ TEST(EvacuationPlay, WonLevelsAreKeptAcrossARestart) {
   GameProcess restarted(dir.root().string(), false);
   EXPECT_EQ(G::decod(G::PL->coins), coins_after);
   EXPECT_EQ(saved_victims(*G::PL, "lvl_5"), 2);
-  EXPECT_EQ(saved_victims(*G::PL, "lvl_1"), 0);
+  EXPECT_EQ(saved_victims(*G::PL, "lvl_1"), 1);
   EXPECT_EQ(G::GAME->levels_group[0].cur_lvl, 2);
   EXPECT_EQ(G::GAME->levels_group[0].victim_opened[4], 2);
 }

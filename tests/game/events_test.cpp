@@ -392,13 +392,11 @@ TEST(EventTable, HoldsEveryNameOnceInDispatchOrder) {
   EXPECT_EQ(grimstep::find_event_handler("EV_shake_closed_daily"), nullptr);
 }
 
-TEST(EventTable, SubsystemsFillTheirRowsAndTheRestEndAtOnce) {
+TEST(EventTable, SubsystemsFillEveryRow) {
   const grimstep::event_rows saved = event_table();
   grimstep::register_game_events();
-  EXPECT_NE(grimstep::find_event_handler("EV_move"), grimstep::end_pending_event);
-  EXPECT_NE(grimstep::find_event_handler("EV_AI_start"), grimstep::end_pending_event);
-  EXPECT_NE(grimstep::find_event_handler("EV_open_lab"), grimstep::end_pending_event);
-  EXPECT_EQ(grimstep::find_event_handler("EV_level_01_end"), grimstep::end_pending_event);
+  for (const grimstep::event_row& row : event_table())
+    EXPECT_NE(row.handler, grimstep::end_pending_event) << row.name << " ends at once";
   EXPECT_THROW(
       grimstep::set_event_handler(event_table(), "EV_no_such_event", grimstep::end_pending_event),
       std::invalid_argument);

@@ -11,6 +11,8 @@
 // matches a different object of the dump's list, in any order. "absent"
 // names lists of the dump in which no object may match the given ones.
 // The test boards of tests/data/content can be played besides the game's levels.
+// "first_start": true plays it as a new player's very first start, on a
+// fresh data folder; otherwise the player has started the game before.
 
 #include "app/headless_play.h"
 
@@ -134,8 +136,11 @@ TEST_P(Scenario, PlaysToTheExpectedState) {
   const ContentValue* level = scenario.find("level");
   ASSERT_TRUE(level && level->kind == Kind::String) << base << ".json names no level";
   const ContentValue* seed = scenario.find("seed");
-  const std::string dump_text =
-      app::run_headless_play(play_options(level->s, base + ".txt", seed ? seed->i : 0));
+  app::Options options = play_options(level->s, base + ".txt", seed ? seed->i : 0);
+  const eng::test_support::ScratchDir data;
+  if (const ContentValue* first = scenario.find("first_start"); first && first->b)
+    options.data_dir = data.root().string();
+  const std::string dump_text = app::run_headless_play(options);
   const ContentValue dump = parse(dump_text, "dump");
 
   if (const ContentValue* expected = scenario.find("dump")) {
@@ -275,7 +280,7 @@ TEST(HeadlessPlay, NamesWhatStopsIt) {
       {play_options("lvl_1", hidden_click), hidden_click + ":2: no button 'evac_leave' on the screen"},
       {play_options("lvl_1", short_idle),
        short_idle + ":2: the game was not idle within 3 frames; the queue holds EV_move EV_AI_end EV_check_gates "
-                    "EV_check_EPoint_targets EV_check_hiden_ene EV_check_broken_places EV_show_aims EV_checkpoints "
+                    "EV_check_EPoint_targets EV_check_hiden_ene EV_check_broken_places EV_check_triggers EV_show_aims EV_checkpoints "
                     "EV_Invoke_lvl_special"},
       {play_options("lvl_1", no_death),
        no_death + ":2: the screen group 'dead_screen' did not show within 30 frames; 'game_level' shows"},

@@ -23,6 +23,7 @@
 #include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 #include "game/ui/character_select.h"
+#include "game/ui/get_string.h"
 #include "game/ui/hud.h"
 #include "game/ui/level_shops.h"
 #include "game/ui/level_title.h"
@@ -42,6 +43,7 @@ class HudTest : public ::testing::Test {
     world.store()->set_int("daily_open", 1);
     world.store()->set_int("daily_ability_info_open", 1);
     world.store()->set_int("first_ask_control", 1);  // a returning player: no controls offer
+    world.store()->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
     app::load_game(world, GRIMSTEP_DATA_DIR);
     step(30);
     G::GAME->load_level("lvl_1");
@@ -303,6 +305,21 @@ TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
   }
 }
 
+// After an episode's last level the finish screen says that the episode is
+// complete and what comes next: the second episode is still being made.
+TEST_F(HudTest, AfterAnEpisodesLastLevelTheFinishScreenSaysTheEpisodeIsCompleteAndWhatComesNext) {
+  const G::_levels_group& first = G::GAME->levels_group[0];
+  const size_t last = static_cast<size_t>(playable_level_count(first)) - 1;
+  for (const auto& [level, done] : {std::pair{first.levels[0], false}, std::pair{first.levels[last], true}}) {
+    G::GAME->cur_level.name = level;
+    ui().show_group("game_level");
+    ui().show_group("fin_level_screen");
+    EXPECT_EQ(results().FS_episode_done->active_self(), done) << level;
+  }
+  const eng::Text& next = *results().FS_episode_next->object()->get_component<eng::Text>();
+  EXPECT_EQ(next.text, "The next episode is on its way. Play the daily challenge meanwhile!");
+}
+
 // The finish screen's column closes up over what a level has nothing to
 // count for: no empty row of plates stands between the title and the buttons.
 TEST_F(HudTest, ALevelWithNothingToCountShowsNoEmptyRowOfPlates) {
@@ -331,14 +348,15 @@ TEST_F(HudTest, TheRatingRequestLeadsOnToTheFinishScreen) {
 TEST_F(HudTest, TheResultsAboveAnOfferAreThoseOfTheFinishedLevel) {
   own_all_characters_but(1);
   finish_past_the_first_levels();
-  pl().saved_lvl_coins = 1;  // lvl_1 has one coin and no victims
+  pl().saved_lvl_coins = 1;  // lvl_1 has one coin and one survivor, left behind here
   G::GAME->fin_level();
   ASSERT_EQ(ui().cur_group, "fin_level_screen");
   ASSERT_TRUE(results().FS_get_char->active_self());
   EXPECT_TRUE(results().FS_statistic_top->active_self());
   EXPECT_TRUE(results().FS_coin_stat->active_self());
   EXPECT_EQ(results().FS_coin_text->text, "1/1");
-  EXPECT_FALSE(results().FS_vic_stat->active_self());
+  EXPECT_TRUE(results().FS_vic_stat->active_self());
+  EXPECT_EQ(results().FS_vic_text->text, "0/1");
 }
 
 TEST_F(HudTest, AFinishEarlyInTheFirstEpisodeOrOnAnOddSlotOffersNone) {

@@ -25,7 +25,7 @@ TEST(MainMenu, TheFirstStartPlaysTheFirstLevelAndLaterStartsShowTheMenu) {
   {
     MenuRun first(eng::KvStore::open(path));
     EXPECT_EQ(first.game().cur_level.name, "lvl_1");
-    EXPECT_EQ(first.ui().cur_group, "game_level");
+    EXPECT_EQ(first.ui().cur_group, "cutscene");  // the first level opens with its comic strip
   }
   {
     // The first menu opens the daily button for good, and tells it.

@@ -37,6 +37,7 @@ class MenuRun {
       store->set_int("start_from_first_lvl", 0);
       store->set_int("daily_open", 1);
       store->set_int("daily_ability_info_open", 1);
+      store->set_int("cutscene_lvl_1", 0);  // the first level's comic strip was seen
     }
     world.set_store(std::move(store));
     app::load_game(world, GRIMSTEP_DATA_DIR);

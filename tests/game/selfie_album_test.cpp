@@ -47,6 +47,7 @@ class SelfieAlbum : public ::testing::Test {
     world.app().data_dir = data.path("player");
     app::open_store(world, world.app().data_dir);
     world.store()->set_int("first_ask_control", 1);  // no controls offer on the way
+    world.store()->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
     app::load_game(world, GRIMSTEP_DATA_DIR);
     app::Options options;
     options.level = "lvl_2";

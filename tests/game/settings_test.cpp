@@ -51,6 +51,16 @@ std::unique_ptr<eng::KvStore> returning_player(const std::string& path = ":memor
   return store;
 }
 
+// A new player's first level opens with its comic strip: tapped through with
+// the return key, a press each time the tap hand waits.
+void tap_through_the_comic_strip(eng::World& world) {
+  for (int i = 0; i < 900 && G::NUI && G::NUI->cur_group == "cutscene"; ++i) {
+    world.input().key_event("return", i % 10 == 0);
+    world.step(MenuRun::kFrame);
+  }
+  world.input().key_event("return", false);
+}
+
 // The text of the live widget that shows the text ID, "" when none does.
 std::string text_of(eng::World& world, const std::string& ID) {
   for (const get_string* widget : world.find_all<get_string>())
@@ -131,6 +141,7 @@ TEST(SettingsScreen, FullScreenSwitchedInTheWindowIsRememberedToo) {
 TEST(ComfortOptions, ShakeSquashAndBounceStayStillWhenAsked) {
   auto store = returning_player();
   store->set_int("first_ask_control", 1);
+  store->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
   MenuRun run(std::move(store));
   run.game().load_level("lvl_1");
   run.settle();
@@ -187,6 +198,7 @@ TEST(ControlsScreen, TheSchemeInUseCannotBePickedAndTheMirrorToggles) {
 TEST(ControlsScreen, MirroredTheDpadSitsOnTheRightAndStillSteers) {
   auto store = returning_player();
   store->set_int("first_ask_control", 1);
+  store->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
   store->set_int("enable_dpad", 1);
   store->set_int("flip_control", 1);
   MenuRun run(std::move(store));
@@ -210,6 +222,8 @@ TEST(ControlsScreen, MirroredTheDpadSitsOnTheRightAndStillSteers) {
 TEST(ControlsScreen, IsOfferedOnceOnTheFirstMoveOfANewPlayer) {
   MenuRun run(returning_player());
   run.game().load_level("lvl_1");
+  run.settle();
+  tap_through_the_comic_strip(run.world);
   for (int i = 0; i < 600 && run.ui().cur_group != "controls"; ++i) run.step();
   ASSERT_EQ(run.ui().cur_group, "controls");
   EXPECT_EQ(stored(run, "first_ask_control"), 1);
@@ -252,12 +266,15 @@ TEST(GameLanguage, AGermanDeviceGetsTheMenuInGermanOnItsFirstFrame) {
 }
 
 // The very first start goes into the first level, where a new player is
-// offered the controls screen: in German on a German device.
+// offered the controls screen after the comic strip: in German on a German
+// device.
 TEST(GameLanguage, TheVeryFirstStartOffersTheControlsInTheDevicesLanguage) {
   eng::World world;
   world.set_store(eng::KvStore::open(":memory:"));
   world.app().system_language = app::system_language({"de"});
   app::load_game(world, GRIMSTEP_DATA_DIR);
+  for (int i = 0; i < 60; ++i) world.step(MenuRun::kFrame);
+  tap_through_the_comic_strip(world);
   for (int i = 0; i < 600 && (!G::NUI || G::NUI->cur_group != "controls"); ++i)
     world.step(MenuRun::kFrame);
   ASSERT_EQ(G::NUI->cur_group, "controls");
@@ -337,6 +354,7 @@ TEST(KeysScreen, ARowTakesTheNextKeyAndTheBindingSurvivesARestart) {
 TEST(KeysScreen, AnItemsOwnKeyArrivesAsItsActionAndPicksTheItem) {
   auto store = returning_player();
   store->set_int("first_ask_control", 1);
+  store->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
   MenuRun run(std::move(store));
   run.game().load_level("lvl_1");
   run.settle();

@@ -69,6 +69,7 @@ void write_progress(const std::string& path) {
   ASSERT_TRUE(store);
   store->set_int("start_from_first_lvl", 0);
   store->set_int("first_ask_control", 1);
+  store->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
   store->set_int("total", save_load::encode_total(G::cod(kBalance)));
 }
 

@@ -21,6 +21,7 @@
 #include "tools/asset_gen/draw_people.h"
 #include "tools/asset_gen/draw_props.h"
 #include "tools/asset_gen/draw_rope.h"
+#include "tools/asset_gen/draw_cutscenes.h"
 #include "tools/asset_gen/draw_selfie.h"
 #include "tools/asset_gen/draw_special_levels.h"
 #include "tools/asset_gen/draw_terrain.h"
@@ -164,6 +165,13 @@ std::vector<SheetInfo> make_sheets() {
       {"copter_small", 1, 1, 128, 128, "the copter alone: the level select's next-level mark",
        draw_copter_tile},
       single("finger", "gloved hand pointing down", draw_finger_tile),
+      single("tutor_hand", "the tutorial's gloved hand tapping, a ring at its fingertip", draw_tutor_hand_tile),
+      {"cs_lvl_1_quake", 1, 1, 320, 180, "comic panel: the street cracks, monsters crawl out",
+       fixed_tile<draw_cutscene_panel, CutscenePanel::lvl_1_quake>},
+      {"cs_lvl_1_people", 1, 1, 320, 180, "comic panel: survivors behind a wall, the hero wonders",
+       fixed_tile<draw_cutscene_panel, CutscenePanel::lvl_1_people>},
+      {"cs_lvl_1_copter", 1, 1, 320, 180, "comic panel: hero and survivor cheer by the copter",
+       fixed_tile<draw_cutscene_panel, CutscenePanel::lvl_1_copter>},
       {"stick_base", 1, 1, 128, 128, "the touch stick's ring with four direction notches",
        fixed_tile<draw_control_tile, Control::stick_base>},
       {"stick_knob", 1, 1, 128, 128, "the touch stick's knob",

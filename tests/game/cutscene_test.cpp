@@ -1,0 +1,235 @@
+// The first level's comic strip and tutorial on the real main scene: the
+// strip is played through by taps the first time and passed over on the
+// next start, its end starts the level's opening, a seen strip can be
+// skipped, and the hints name the control of the way the player plays.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_setup.h"
+#include "engine/input.h"
+#include "engine/kv_store.h"
+#include "engine/object.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_widgets.h"
+#include "engine/world.h"
+#include "game/content/cutscene.h"
+#include "game/content/trigger.h"
+#include "game/content/tutor.h"
+#include "game/actors/hero.h"
+#include "game/core/G.h"
+#include "game/core/kinds.h"
+#include "game/core/events.h"
+#include "game/ui/hud.h"
+#include "game/ui/nui.h"
+
+namespace grimstep {
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+constexpr const char* kStrip = "cutscene_lvl_1";
+
+class CutsceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.set_store(eng::KvStore::open(":memory:"));
+    world.store()->set_int("start_from_first_lvl", 0);
+    world.store()->set_int("first_ask_control", 1);  // no controls offer
+    app::load_game(world, GRIMSTEP_DATA_DIR);
+    step(30);
+  }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.step(kFrame);
+  }
+  template <class Done>
+  bool step_until(Done done, int frames = 600) {
+    for (int i = 0; i < frames && !done(); ++i) step();
+    return done();
+  }
+  static nui& ui() { return *G::NUI; }
+  static cutscene* strip() { return ui().cutscene.cur_cutscene.get(); }
+  static bool queued(const std::string& name) { return G::EV->EV_exist(name); }
+
+  void start_level() {
+    G::GAME->load_level("lvl_1");
+    ASSERT_TRUE(step_until([] { return G::GAME->cur_level.name == "lvl_1" && G::GAME->prepare_level_request == 0 &&
+                                        (ui().cur_group == "cutscene" || queued("EV_level_01_start")); }));
+  }
+  void press_return() {
+    world.input().key_event("return", true);
+    step();
+    world.input().key_event("return", false);
+    step();
+  }
+  // Waits for the tap hand, then taps.
+  void tap_on() {
+    ASSERT_TRUE(step_until([] { return ui().cutscene.hend->active_self(); }));
+    press_return();
+  }
+  static bool shown(const eng::Ref<eng::Object>& o) { return o && o->active_in_hierarchy(); }
+
+  eng::World world;
+};
+
+TEST_F(CutsceneTest, TheFirstShowingIsTappedThroughItsEndStartsTheOpeningAndTheNextStartPassesItOver) {
+  start_level();
+  ASSERT_EQ(ui().cur_group, "cutscene");
+  ASSERT_NE(strip(), nullptr);
+  ASSERT_EQ(strip()->scenes.size(), 3u);
+  // A tap while the first panel still plays does nothing: not seen yet, no skip.
+  press_return();
+  EXPECT_EQ(strip()->cur_scene, 0);
+  EXPECT_FALSE(shown(ui().cutscene.back_button));
+  for (int panel = 1; panel <= 2; ++panel) {
+    tap_on();
+    EXPECT_EQ(strip()->cur_scene, panel);
+  }
+  tap_on();
+  EXPECT_EQ(world.store()->get_int(kStrip, -1), 0) << "the seen marker is stored";
+  EXPECT_TRUE(queued("EV_level_01_start"));
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  EXPECT_EQ(ui().cur_group, "game_level");
+  EXPECT_TRUE(shown(hud::instance()->tutor_move)) << "the opening ends on the move hint";
+
+  // The next start of the level passes the strip over.
+  start_level();
+  EXPECT_NE(ui().cur_group, "cutscene");
+  EXPECT_TRUE(queued("EV_level_01_start"));
+}
+
+TEST_F(CutsceneTest, TheTapHandFadesInWithinATenthOfASecondOnceAPanelHasPlayed) {
+  start_level();
+  ASSERT_TRUE(step_until([] { return ui().cutscene.hend->active_self(); }));
+  const eng::Image& hand = *ui().cutscene.hend_im;
+  EXPECT_LT(hand.colour.a, 1);
+  step(6);
+  EXPECT_FLOAT_EQ(hand.colour.a, 1);
+}
+
+TEST_F(CutsceneTest, ASeenStripIsPassedOverOnTheNextStartStraightIntoTheOpening) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  EXPECT_NE(ui().cur_group, "cutscene");
+  EXPECT_TRUE(queued("EV_level_01_start"));
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  EXPECT_EQ(ui().cur_group, "game_level");
+}
+
+TEST_F(CutsceneTest, ASeenStripShownAgainOffersItsSkipButtonAtATapAndTheSkipStartsTheOpening) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  ui().show_group("cutscene");
+  step(3);
+  ASSERT_EQ(strip()->cur_scene, 0);
+  EXPECT_FALSE(shown(ui().cutscene.back_button));
+  press_return();
+  ASSERT_TRUE(shown(ui().cutscene.back_button));
+  const eng::Vec2 at = ui().cutscene.back_button->get_component<eng::RectTransform>()->screen_rect().center();
+  world.input().pointer_event(at, true);
+  step();
+  world.input().pointer_event(at, false);
+  step();
+  EXPECT_TRUE(queued("EV_level_01_start"));
+}
+
+// The move hint names the player's own keys on a keyboard and the swipe on
+// a touch screen, and goes once the first turn plays.
+TEST_F(CutsceneTest, TheMoveHintNamesTheControlOfTheWayThePlayerPlays) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  hud& screen = *hud::instance();
+  ASSERT_TRUE(shown(screen.tutor_move));
+  const tutor& hint = *screen.tutor_move->get_component<tutor>();
+  press_return();
+  step();
+  EXPECT_EQ(hint.caption->text, "Reach the copter pad! Walk with the arrow keys or W A S D");
+  world.input().touch_event(1, {900, 500}, eng::TouchPhase::Began);
+  step();
+  world.input().touch_event(1, {900, 500}, eng::TouchPhase::Ended);
+  step(2);
+  EXPECT_EQ(hint.caption->text, "Swipe to walk. Reach the copter pad!");
+  world.input().set_action("move_down", true);
+  step();
+  world.input().set_action("move_down", false);
+  step(3);
+  EXPECT_FALSE(shown(screen.tutor_move)) << "the first turn ends the lesson";
+}
+
+// The letterbox of a revealed enemy: its end clears the mode within half a
+// second, fades the bars away and brings the board screen back.
+TEST_F(CutsceneTest, TheEndOfACinematicLeavesTheModeFadesTheBarsAndShowsTheBoard) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  G::GAME->cur_level.cinematic_mod = true;
+  ui().show_group("cinematic");
+  step(30);
+  hud& screen = *hud::instance();
+  ASSERT_GT(screen.cinematic_planes_float, 0.5f);
+  G::EV->add_EV_end_cinematic(nullptr);
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.size() == 1; }, 120)) << "the turns the mode started run first";
+  step(20);
+  EXPECT_TRUE(G::GAME->cur_level.cinematic_mod) << "not before the mode's end";
+  step(20);
+  EXPECT_FALSE(G::GAME->cur_level.cinematic_mod);
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }, 120));
+  EXPECT_EQ(ui().cur_group, "game_level");
+  EXPECT_FLOAT_EQ(screen.cinematic_planes_float, 0);
+  for (const auto& bar : screen.cinematic_planes) EXPECT_FLOAT_EQ(bar->colour.a, 0);
+}
+
+// The item hint a trigger points at the grenade's button: it stands on the
+// button and goes once the player has chosen the grenade.
+TEST_F(CutsceneTest, TheItemHintPointsAtTheGrenadesButtonUntilTheGrenadeIsChosen) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  hud& screen = *hud::instance();
+  ASSERT_FALSE(shown(screen.tutor_item));
+  world.create_object("grenade_cell")->add_component<trigger>()->enable_tutor_grenade();
+  step(3);
+  ASSERT_TRUE(shown(screen.tutor_item));
+  const tutor& hint = *screen.tutor_item->get_component<tutor>();
+  const eng::Rect button = screen.it_grenade->object()->get_component<eng::RectTransform>()->screen_rect();
+  const eng::Rect hand = hint.root->get_component<eng::RectTransform>()->screen_rect();
+  EXPECT_NEAR(hand.center().x, button.center().x, 1);
+  EXPECT_NEAR(hand.center().y, button.center().y, 1);
+  G::GAME->cur_level.heroS->add_item_count(hero_item::grenade, 1);
+  G::GAME->select_hero_item_if_no_ev("grenade");
+  step(2);
+  EXPECT_FALSE(shown(screen.tutor_item)) << "the grenade is chosen";
+}
+
+// The run tutorial is offered by a trigger; its OK button comes after the
+// demonstration, which marks it seen, and it is never offered again.
+TEST_F(CutsceneTest, TheRunTutorialMarksItselfSeenAndIsOfferedOnce) {
+  world.store()->set_int(kStrip, 0);
+  start_level();
+  ASSERT_TRUE(step_until([] { return G::EV->EVS.empty(); }));
+  const auto offer = [&] {
+    world.create_object("run_cell")->add_component<trigger>()->show_tutor_run();
+    step(2);
+  };
+  offer();
+  ASSERT_EQ(ui().cur_group, kTutorRun);
+  eng::Object* ok = nullptr;
+  for (const run_tutor_trigger* screen : world.find_all<run_tutor_trigger>()) ok = screen->backBTN.get();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(ok->active_self());
+  EXPECT_FALSE(world.store()->has(kTutorRun));
+  step(130);
+  EXPECT_TRUE(ok->active_self());
+  EXPECT_TRUE(world.store()->has(kTutorRun));
+  ui().previous_group();
+  step(10);
+  EXPECT_EQ(ui().cur_group, "game_level");
+  offer();
+  EXPECT_EQ(ui().cur_group, "game_level") << "offered once only";
+}
+
+}  // namespace
+}  // namespace grimstep
