@@ -121,6 +121,8 @@ class G : public eng::Behaviour<G> {
   // One episode: up to 25 levels with their requirements and best results.
   struct _levels_group {
     static constexpr size_t kLevels = 25;
+    // A slot shown with its number but never playable: a level still to come.
+    static constexpr const char* kLevelToCome = "null";
     std::string name;
     int cur_lvl = 0;
     bool in_developing = false;

@@ -40,8 +40,6 @@ namespace grimstep {
 namespace {
 
 constexpr const char* kLevelPrefix = "lvl_";
-// An episode slot holding this name has no cur_level.
-constexpr const char* kEmptySlot = "null";
 // A requested scene appears in the next frame and its objects start then;
 // preparation waits one frame more. The first turn's checks wait as long
 // again, so that what preparation created has started.
@@ -121,7 +119,7 @@ void G::load_level(const std::string& level_name) {
 }
 
 void G::load_level_go(const std::string& level_name) {
-  if (level_name == kEmptySlot) return;
+  if (level_name == _levels_group::kLevelToCome) return;
   // An empty name reloads the current level and keeps its checkpoint.
   if (!level_name.empty() && PL) PL->clear_local();
   hide_share_objs();
@@ -290,7 +288,17 @@ void G::goto_main_menu() {
 }
 
 std::string G::next_level_name() const {
-  const std::optional<int> n = level_number(main_lvlname());
+  // The episodes' own order first, so that the levels still to come between
+  // two made ones are passed over and the story goes on at the next one.
+  const std::string current = main_lvlname();
+  bool after_current = false;
+  for (const _levels_group& episode : levels_group)
+    for (const std::string& level : episode.levels) {
+      if (after_current && !episode.in_developing && !level.empty() && level != _levels_group::kLevelToCome)
+        return level;
+      if (level == current) after_current = true;
+    }
+  const std::optional<int> n = level_number(current);
   return kLevelPrefix + std::to_string(n ? *n + 1 : 0);
 }
 

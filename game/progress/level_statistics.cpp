@@ -45,6 +45,19 @@ int levels_before(int group) {
   return n;
 }
 
+void pass_levels_to_come() {
+  if (!G::GAME) return;
+  for (size_t g = 0; g < G::GAME->levels_group.size(); ++g) {
+    Episode& e = G::GAME->levels_group[g];
+    int n = levels_before(static_cast<int>(g));
+    for (const std::string& level : e.levels) {
+      if (level.empty()) continue;
+      ++n;
+      if (n == e.cur_lvl && level == Episode::kLevelToCome) ++e.cur_lvl;
+    }
+  }
+}
+
 void calculate_saved_npc_count() {
   if (!G::PL) return;
   player& pl = *G::PL;
@@ -83,6 +96,7 @@ void report_level_stat() {
       if (m == e->cur_lvl) {
         signals().newest_level_finished.emit(name);
         ++e->cur_lvl;
+        pass_levels_to_come();
       }
       break;
     }

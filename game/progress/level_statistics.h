@@ -13,6 +13,9 @@ int playable_level_count(const G::_levels_group& episode);
 G::_levels_group* current_episode();
 // The global number of the last level before the episode `group`.
 int levels_before(int group);
+// Moves each episode's progress past the slots of levels still to come, so
+// that finishing the level before a gap opens the next level there is.
+void pass_levels_to_come();
 
 // Sums the best rescue counts of the current episode's levels.
 void calculate_saved_npc_count();

@@ -364,6 +364,7 @@ void save_load::load_progress() {
     }
   }
   if (auto coins = stored_coins()) pl->coins = *coins;
+  pass_levels_to_come();
   fall_back_to_playable_episode();
 }
 
@@ -438,6 +439,7 @@ void save_load::reset_all() {
     episode.coin_max.fill(0);
     episode.coin_opened.fill(0);
   }
+  pass_levels_to_come();
   pl->coins = G::cod(0);
 }
 

@@ -28,9 +28,6 @@ constexpr int kFinaleEpisode = 2;
 constexpr int kFinaleLastLevel = 67;
 constexpr const char* kFinaleMessage = "ep3_fin_msg";
 
-// A slot holding this name is shown but never playable.
-constexpr const char* kNeverPlayable = "null";
-
 // The parts of a level button, by child position.
 enum LevelButtonChild : size_t { kNumber = 0, kBlock = 1, kNotFin = 2, kFin = 3 };
 enum NotFinChild : size_t { kCoinIcon = 0, kVictimIcon = 1 };
@@ -176,7 +173,7 @@ void main_menu::set_levels_group() {
           t->set_text(std::to_string(saved) + "/" + std::to_string(needed));
     set_shown(slot.fin, false);
     set_shown(slot.not_fin, false);
-    if (n >= e->cur_lvl + 1 || e->in_developing || name == kNeverPlayable) {
+    if (n >= e->cur_lvl + 1 || e->in_developing || name == Episode::kLevelToCome) {
       button->set_interactable(false);
       continue;
     }

@@ -293,31 +293,44 @@ TEST_F(HudTest, BackFromTheOfferTheFinishScreenLeadsOnToTheNextLevel) {
 // After the last level there is to play, the finish screen says more
 // levels come soon where "Next level" stands, instead of a button that
 // would quietly lead back to the main menu.
+// The last level an episode holds that can be played (its later slots may
+// hold levels still to come).
+std::string last_made_level(const G::_levels_group& episode) {
+  std::string last;
+  for (const std::string& level : episode.levels)
+    if (!level.empty() && level != G::_levels_group::kLevelToCome) last = level;
+  return last;
+}
+
+// "Next level" goes on over the levels still to come, into the next
+// episode, and only the story's last level has none.
 TEST_F(HudTest, AfterTheLastLevelTheFinishScreenSaysMoreComeSoon) {
-  const G::_levels_group& first = G::GAME->levels_group[0];
-  const size_t last = static_cast<size_t>(playable_level_count(first)) - 1;
-  for (const auto& [level, has_next] : {std::pair{first.levels[0], true}, std::pair{first.levels[last], false}}) {
+  const std::string story_end = last_made_level(G::GAME->levels_group.back());
+  for (const auto& [level, has_next] : {std::pair{std::string("lvl_1"), true}, std::pair{std::string("lvl_19"), true},
+                                        std::pair{last_made_level(G::GAME->levels_group[0]), true},
+                                        std::pair{story_end, false}}) {
     G::GAME->cur_level.name = level;
     ui().show_group("game_level");
     ui().show_group("fin_level_screen");
     EXPECT_EQ(results().FS_next->active_self(), has_next) << level;
     EXPECT_EQ(results().FS_no_next->active_self(), !has_next) << level;
   }
+  G::GAME->cur_level.name = "lvl_19";
+  EXPECT_EQ(G::GAME->next_level_name(), "lvl_24");
 }
 
 // After an episode's last level the finish screen says that the episode is
-// complete and what comes next: the second episode is still being made.
+// complete and what comes next: the second episode is open.
 TEST_F(HudTest, AfterAnEpisodesLastLevelTheFinishScreenSaysTheEpisodeIsCompleteAndWhatComesNext) {
-  const G::_levels_group& first = G::GAME->levels_group[0];
-  const size_t last = static_cast<size_t>(playable_level_count(first)) - 1;
-  for (const auto& [level, done] : {std::pair{first.levels[0], false}, std::pair{first.levels[last], true}}) {
+  const std::string last = last_made_level(G::GAME->levels_group[0]);
+  for (const auto& [level, done] : {std::pair{std::string("lvl_1"), false}, std::pair{last, true}}) {
     G::GAME->cur_level.name = level;
     ui().show_group("game_level");
     ui().show_group("fin_level_screen");
     EXPECT_EQ(results().FS_episode_done->active_self(), done) << level;
   }
   const eng::Text& next = *results().FS_episode_next->object()->get_component<eng::Text>();
-  EXPECT_EQ(next.text, "The next episode is on its way. Play the daily challenge meanwhile!");
+  EXPECT_EQ(next.text, "The next episode is open: choose it in the level select.");
 }
 
 // The finish screen's column closes up over what a level has nothing to

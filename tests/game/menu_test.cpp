@@ -107,36 +107,53 @@ TEST_F(LevelSelect, EmptySlotsTakeNoNumberAndNullSlotsNeverPlay) {
   EXPECT_TRUE(marks(run.menu().copter_small, 3));
 }
 
-TEST_F(LevelSelect, TheSecondEpisodeContinuesTheNumbersAndIsOnlyAnnounced) {
+// Each later episode numbers on from the one before; the slots of levels
+// still to come show their numbers but never play, and the episode's first
+// made level is open at its own number from the start.
+TEST_F(LevelSelect, LaterEpisodesNumberOnAndOpenTheirFirstMadeLevel) {
   EXPECT_FALSE(run.menu().prev_levels_group->interactable);
-  run.menu().next_levels_group->click();
-  EXPECT_EQ(run.pl().cur_levels_group, 1);
-  // Numbered on from the first episode's last level.
-  EXPECT_EQ(run.number(0), "-" + std::to_string(playable_level_count(run.episode()) + 1) + "-");
-  EXPECT_EQ(run.menu().level_lable->text, "Episode 2");
-  EXPECT_TRUE(shown(run.menu().in_developing));
-  for (size_t k = 0; k < 6; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
-  EXPECT_TRUE(run.menu().next_levels_group->interactable) << "the third episode follows";
-  EXPECT_TRUE(run.menu().prev_levels_group->interactable);
-
+  struct Case {
+    int episode;
+    const char* title;
+    const char* first_number;
+    size_t made;
+    const char* made_number;
+    bool more_episodes;
+  };
+  for (const Case& c : {Case{1, "Episode 2", "-26-", 19, "-45-", true}, Case{2, "Episode 3", "-47-", 19, "-66-", false}}) {
+    run.menu().next_levels_group->click();
+    ASSERT_EQ(run.pl().cur_levels_group, c.episode);
+    EXPECT_EQ(run.menu().level_lable->text, c.title);
+    EXPECT_FALSE(shown(run.menu().in_developing)) << c.title;
+    EXPECT_EQ(run.number(0), c.first_number);
+    for (size_t k = 0; k < c.made; ++k) EXPECT_FALSE(run.button(k).interactable) << c.title << " slot " << k;
+    EXPECT_EQ(run.number(c.made), c.made_number);
+    EXPECT_TRUE(run.button(c.made).interactable) << c.title;
+    EXPECT_EQ(run.menu().next_levels_group->interactable, c.more_episodes) << c.title;
+    EXPECT_TRUE(run.menu().prev_levels_group->interactable);
+  }
+  run.menu().prev_levels_group->click();
   run.menu().prev_levels_group->click();
   EXPECT_EQ(run.pl().cur_levels_group, 0);
   EXPECT_EQ(run.number(0), "-1-");
-  EXPECT_FALSE(shown(run.menu().in_developing));
 }
 
-TEST_F(LevelSelect, TheThirdEpisodeEndsWithTheEggNestAndIsOnlyAnnounced) {
-  run.menu().next_levels_group->click();
-  run.menu().next_levels_group->click();
-  EXPECT_EQ(run.pl().cur_levels_group, 2);
-  EXPECT_EQ(run.menu().level_lable->text, "Episode 3");
-  EXPECT_TRUE(shown(run.menu().in_developing));
-  const G::_levels_group& third = run.episode(2);
-  EXPECT_EQ(third.levels[0], "lvl_47");
-  EXPECT_EQ(third.levels[19], "lvl_66");
-  EXPECT_EQ(playable_level_count(third), 20);
-  for (size_t k = 0; k < 20; ++k) EXPECT_FALSE(run.button(k).interactable) << k;
-  EXPECT_FALSE(run.menu().next_levels_group->interactable) << "the story ends here";
+// Winning the level before a gap of levels still to come opens the level
+// after the gap, at its own number.
+TEST_F(LevelSelect, WinningTheLevelBeforeAGapOpensTheLevelAfterIt) {
+  run.episode().cur_lvl = 19;
+  run.open_menu();
+  run.button(18).click();
+  run.settle();
+  ASSERT_EQ(run.game().cur_level.name, "lvl_19");
+  run.game().fin_level();
+  EXPECT_EQ(run.episode().cur_lvl, 24);
+  run.game().goto_main_menu();
+  run.settle();
+  EXPECT_FALSE(run.button(19).interactable);
+  EXPECT_EQ(run.number(23), "-24-");
+  EXPECT_TRUE(run.button(23).interactable);
+  EXPECT_TRUE(marks(run.menu().copter_small, 23));
 }
 
 TEST_F(LevelSelect, TheEndOfTheThirdEpisodeIsToldOnce) {
