@@ -239,6 +239,11 @@ void show_tutor_move(bool shown) {
   if (hud* screen = hud::instance()) set_shown(screen->tutor_move, shown);
 }
 
+void show_play_with_move_hint() {
+  signals().screen_wanted.emit("game_level");
+  show_tutor_move(true);
+}
+
 void show_tutor_attack(bool shown) {
   if (hud* screen = hud::instance()) set_shown(screen->tutor_attak, shown);
 }

@@ -82,6 +82,8 @@ class tutor : public eng::Behaviour<tutor> {
 
 // The hints the triggers and cutscenes switch.
 void show_tutor_move(bool shown);
+// Back to play after a scripted scene: the level's screen with the move hint on it.
+void show_play_with_move_hint();
 void show_tutor_attack(bool shown);
 void show_tutor_grenade(const eng::World& w);
 void show_tutor_jetpack(const eng::World& w);
