@@ -292,5 +292,32 @@ INSTANTIATE_TEST_SUITE_P(Strips, LevelOpening,
                                            OpeningCase{"lvl_46", "cutscene_lvl_46", landing_begun}),
                          [](const auto& info) { return std::string(info.param.level); });
 
+// A scripted scene hands play back with the move hint, worded for the
+// level's own goal where the level has one: the steered eye of level 24
+// after the gumster's leap, the walk out of the closing scene's square.
+struct GoalCase {
+  const char* level;
+  const char* caption;  // on keys, as the hint first shows
+};
+
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.level; }
+
+class MoveHintGoal : public CutsceneTest, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(MoveHintGoal, TheSceneEndsOnTheMoveHintThatNamesTheLevelsGoal) {
+  world.store()->set_int("cutscene_lvl_24", 0);
+  start_level_anew(GetParam().level, [] { return true; });
+  hud& screen = *hud::instance();
+  ASSERT_TRUE(step_until([&] { return shown(screen.tutor_move); }, 1200));
+  EXPECT_EQ(ui().cur_group, "game_level");
+  EXPECT_EQ(screen.tutor_move->get_component<tutor>()->caption->text, GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MoveHintGoal,
+    ::testing::Values(GoalCase{"lvl_24", "Bring the eye to the drain! Steer with the arrow keys or W A S D"},
+                      GoalCase{"lvl_66_end", "The way out is in the east! Walk with the arrow keys or W A S D"}),
+    [](const auto& info) { return std::string(info.param.level); });
+
 }  // namespace
 }  // namespace grimstep
