@@ -11,12 +11,12 @@
 #include "engine/templates.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
+#include "game/content/level_46_start.h"
 #include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/level.h"
-#include "game/core/obj.h"
 #include "game/input/gamepad.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
@@ -27,8 +27,6 @@ namespace {
 
 // Per second: how fast the tap hand fades in once a panel waits.
 constexpr float kHandFadeIn = 10;
-// How far up the hero starts when level 46 opens.
-constexpr eng::Vec3 kLevel46Lift{0, 5, 20};
 // Panels the collection never takes: the comic's border.
 constexpr const char* kFrameName = "frame";
 
@@ -211,10 +209,7 @@ void cutscene::add_ev_lvl_24_start() {
 
 void cutscene::add_ev_lvl_46_start() {
   stop_game_sounds();
-  if (G::GAME)
-    if (const obj* hero_body = G::GAME->cur_level.heroO.get())
-      hero_body->object()->set_position(hero_body->Vto + kLevel46Lift);
-  if (G::EV) G::EV->add_EV_level_46_start();
+  if (G::EV) start_level_46_opening(*G::EV);
 }
 
 void cutscene::show_group(const std::string& group_name) {

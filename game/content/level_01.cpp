@@ -146,8 +146,7 @@ void EV_level_01_start(events& ev) {
     sound("victim_find_target");
   }
   if (e.phase > kOpeningEnd) {
-    signals().screen_wanted.emit("game_level");
-    show_tutor_move(true);
+    show_play_with_move_hint();
     ev.next_EV();
   }
 }

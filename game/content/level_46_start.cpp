@@ -3,7 +3,7 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "game/content/scene_steps.h"
-#include "game/content/trigger.h"
+#include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/obj.h"
@@ -64,13 +64,6 @@ void EV_level_46_start(events& ev) {
     show_play_with_move_hint();
     ev.next_EV();
   }
-}
-
-// A level trigger's action: level 46's opening, while its cutscene is not there to start it.
-void trigger::add_EV_level_46_start() {
-  hide_ui_groups();
-  if (G::EV) start_level_46_opening(*G::EV);
-  destroy_component();
 }
 
 }  // namespace grimstep

@@ -6,9 +6,8 @@ namespace grimstep {
 
 class events;
 
-// Lifts the hero to its cell + (0, 5, 20) and queues the opening: what the
-// opening cutscene's end does, and the level's own trigger until that
-// cutscene is in.
+// Lifts the hero to its cell + (0, 5, 20) and queues the opening: the end
+// of the level's comic strip.
 void start_level_46_opening(events& ev);
 
 void EV_level_46_start(events& ev);

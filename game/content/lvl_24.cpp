@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/content/scene_steps.h"
 #include "game/content/trigger.h"
+#include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"

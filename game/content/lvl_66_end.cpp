@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
+#include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
@@ -192,7 +193,7 @@ void EV_fingame_start(events& ev) {
     if (G::NUI) G::NUI->click_sound();
   }
   if (now < kPlayResumes) return;
-  signals().screen_wanted.emit("game_level");
+  show_play_with_move_hint();
   ev.next_EV();
 }
 

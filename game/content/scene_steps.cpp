@@ -7,8 +7,6 @@
 #include "game/core/game_signals.h"
 #include "game/core/obj.h"
 #include "game/fx/AnimatedUV.h"
-#include "game/ui/hud.h"
-#include "game/ui/nui.h"
 
 namespace grimstep {
 
@@ -48,10 +46,5 @@ void ease_camera_root(eng::Vec3 target, float f) {
 }
 
 void hide_ui_groups() { signals().screen_wanted.emit(""); }
-
-void show_play_with_move_hint() {
-  if (G::NUI) G::NUI->show_group("game_level");
-  if (hud* screen = hud::instance(); screen && screen->tutor_move) screen->tutor_move->set_active(true);
-}
 
 }  // namespace grimstep

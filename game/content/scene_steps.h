@@ -1,7 +1,7 @@
 #pragma once
 // The small steps the scripted scenes of the special levels are made of:
 // marks over characters, the squash wobble, frames, the pop of a marker,
-// the camera root easing, and showing the play screen with its move hint.
+// and the camera root easing.
 
 #include "engine/math.h"
 
@@ -29,7 +29,5 @@ void pop_wobble(eng::Object& node, float k);
 void ease_camera_root(eng::Vec3 target, float f);
 // Switches the screen groups off, as a scene takes the whole screen.
 void hide_ui_groups();
-// Back to play: the level's screen with the move hint on it.
-void show_play_with_move_hint();
 
 }  // namespace grimstep

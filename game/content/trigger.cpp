@@ -99,7 +99,6 @@ void trigger::reflect(eng::Reflector<trigger>& r) {
       .method("add_EV_boss2_end", &trigger::add_EV_boss2_end)
       .method("add_EV_level_66_end_close", &trigger::add_EV_level_66_end_close)
       .method("add_EV_level_01_end", &trigger::add_EV_level_01_end)
-      .method("add_EV_level_46_start", &trigger::add_EV_level_46_start)
       .method("add_EV_lvl_24_phase2", &trigger::add_EV_lvl_24_phase2)
       .method("ene_eye_check_fin_lvl", &trigger::ene_eye_check_fin_lvl)
       .method("destroy_component", &trigger::destroy_component)

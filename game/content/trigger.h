@@ -74,8 +74,6 @@ class trigger : public eng::Behaviour<trigger> {
   void add_EV_boss2_end();
   void add_EV_level_66_end_close();
   void add_EV_level_01_end();
-  // Level 46's opening; defined with it.
-  void add_EV_level_46_start();
   // Level 24's second stage; defined with level 24's script.
   void add_EV_lvl_24_phase2();
   // The steered eye's finale when it is on this cell; defined with the finale.

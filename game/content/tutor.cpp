@@ -23,6 +23,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
+#include "game/ui/text_table.h"
 
 namespace grimstep {
 
@@ -68,6 +69,14 @@ std::string walking_keys() {
     if (!k.empty()) keys += (keys.empty() ? "" : " ") + upper(k);
   }
   return keys;
+}
+
+// A level may word the move hint's goal its own way, under the text's ID
+// with the level's name after it ("tutor_move_keys_lvl_24").
+std::string move_text_id(const std::string& id) {
+  if (!G::GAME || !G::LOC) return id;
+  const std::string own = id + "_" + G::GAME->cur_level.name;
+  return G::LOC->find_string(own) != missing_text(own) ? own : id;
 }
 
 tutor* item_hint(const eng::World& w) {
@@ -125,7 +134,7 @@ void tutor::note_input() {
 void tutor::show_caption() {
   if (!caption) return;
   const std::string& id = way_ == input_way::way::touch ? touch_text : way_ == input_way::way::mouse ? mouse_text : keys_text;
-  std::string text = id.empty() ? "" : get_string::compose({id}, G::LOC);
+  std::string text = id.empty() ? "" : get_string::compose({typ == _typ::move ? move_text_id(id) : id}, G::LOC);
   // On keys the move hint names the player's own keys.
   if (typ == _typ::move && way_ == input_way::way::keys) text += " " + walking_keys();
   caption->set_text(text);
@@ -237,6 +246,11 @@ void tutor::point_at(eng::Object* button) {
 
 void show_tutor_move(bool shown) {
   if (hud* screen = hud::instance()) set_shown(screen->tutor_move, shown);
+}
+
+void show_play_with_move_hint() {
+  signals().screen_wanted.emit("game_level");
+  show_tutor_move(true);
 }
 
 void show_tutor_attack(bool shown) {

@@ -53,7 +53,9 @@ class tutor : public eng::Behaviour<tutor> {
   eng::Ref<eng::Object> target_gren;  // the grenade and jetpack buttons
   eng::Ref<eng::Object> target_jet;
   eng::Ref<eng::Object> target;  // pointed at
-  // The caption and its text for each way of playing.
+  // The caption and its text for each way of playing; a move hint takes a
+  // level's own wording of its goal (the ID + "_" + the level's name) when
+  // the language table has one.
   eng::Ref<eng::Text> caption;
   std::string touch_text;
   std::string mouse_text;
@@ -82,6 +84,8 @@ class tutor : public eng::Behaviour<tutor> {
 
 // The hints the triggers and cutscenes switch.
 void show_tutor_move(bool shown);
+// Back to play after a scripted scene: the level's screen with the move hint on it.
+void show_play_with_move_hint();
 void show_tutor_attack(bool shown);
 void show_tutor_grenade(const eng::World& w);
 void show_tutor_jetpack(const eng::World& w);

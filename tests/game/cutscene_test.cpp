@@ -1,10 +1,12 @@
-// The first level's comic strip and tutorial on the real main scene: the
-// strip is played through by taps the first time and passed over on the
-// next start, its end starts the level's opening, a seen strip can be
-// skipped, and the hints name the control of the way the player plays.
+// The comic strips and the tutorial on the real main scene: a strip is
+// played through by taps the first time and passed over on the next start,
+// its end starts the level's opening (level 1's, 24's and 46's), a seen
+// strip can be skipped, and the hints name the control of the way the
+// player plays.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/game_setup.h"
@@ -15,12 +17,15 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/content/cutscene.h"
+#include "game/content/lvl_24.h"
 #include "game/content/trigger.h"
 #include "game/content/tutor.h"
 #include "game/actors/hero.h"
 #include "game/core/G.h"
 #include "game/core/kinds.h"
 #include "game/core/events.h"
+#include "game/core/level.h"
+#include "game/core/obj.h"
 #include "game/ui/hud.h"
 #include "game/ui/nui.h"
 
@@ -62,6 +67,16 @@ class CutsceneTest : public ::testing::Test {
     step();
     world.input().key_event("return", false);
     step();
+  }
+  // Loads `name` afresh and waits until its strip shows or its opening has begun.
+  template <class Opened>
+  void start_level_anew(const std::string& name, Opened opened) {
+    const eng::Ref<level> before = G::GAME->cur_level.lvl;
+    G::GAME->load_level(name);
+    ASSERT_TRUE(step_until([&] {
+      return !before && G::GAME->cur_level.lvl && G::GAME->cur_level.name == name &&
+             G::GAME->prepare_level_request == 0 && (ui().cur_group == "cutscene" || opened());
+    }));
   }
   // Waits for the tap hand, then taps.
   void tap_on() {
@@ -230,6 +245,79 @@ TEST_F(CutsceneTest, TheRunTutorialMarksItselfSeenAndIsOfferedOnce) {
   offer();
   EXPECT_EQ(ui().cur_group, "game_level") << "offered once only";
 }
+
+// Levels 24 and 46 open with strips of their own, whose ends start the
+// levels' scripted openings.
+struct OpeningCase {
+  const char* level;
+  const char* strip;
+  bool (*opened)();  // the level's scripted opening has begun
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.level; }
+
+bool gumster_opening_begun() {
+  const level* script = G::GAME->cur_level.lvl.get();
+  const lvl_24* s = script ? script->object()->get_component<lvl_24>() : nullptr;
+  return s && s->cam_set_up && s->phase1 > -0.5f;
+}
+
+// The landing has begun with the hero high above its cell.
+bool landing_begun() {
+  const obj* hero = G::GAME->cur_level.heroO.get();
+  return G::EV->EV_exist("EV_level_46_start") && hero && hero->object()->position().y > hero->Vto.y + 4;
+}
+
+class LevelOpening : public CutsceneTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(LevelOpening, TheStripsEndStartsTheOpeningAndTheNextStartPassesTheSeenStripOver) {
+  const OpeningCase& c = GetParam();
+  start_level_anew(c.level, c.opened);
+  ASSERT_EQ(ui().cur_group, "cutscene");
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_EQ(strip()->object()->name(), c.strip);
+  ASSERT_EQ(strip()->scenes.size(), 3u);
+  EXPECT_FALSE(c.opened()) << "the opening waits for the strip";
+  for (int panel = 0; panel < 3; ++panel) tap_on();
+  EXPECT_EQ(world.store()->get_int(c.strip, -1), 0) << "the seen marker is stored";
+  EXPECT_TRUE(c.opened());
+
+  start_level_anew(c.level, c.opened);
+  EXPECT_NE(ui().cur_group, "cutscene");
+  EXPECT_TRUE(c.opened()) << "the seen strip is passed over straight into the opening";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, LevelOpening,
+                         ::testing::Values(OpeningCase{"lvl_24", "cutscene_lvl_24", gumster_opening_begun},
+                                           OpeningCase{"lvl_46", "cutscene_lvl_46", landing_begun}),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+// A scripted scene hands play back with the move hint, worded for the
+// level's own goal where the level has one: the steered eye of level 24
+// after the gumster's leap, the walk out of the closing scene's square.
+struct GoalCase {
+  const char* level;
+  const char* caption;  // on keys, as the hint first shows
+};
+
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.level; }
+
+class MoveHintGoal : public CutsceneTest, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(MoveHintGoal, TheSceneEndsOnTheMoveHintThatNamesTheLevelsGoal) {
+  world.store()->set_int("cutscene_lvl_24", 0);
+  start_level_anew(GetParam().level, [] { return true; });
+  hud& screen = *hud::instance();
+  ASSERT_TRUE(step_until([&] { return shown(screen.tutor_move); }, 1200));
+  EXPECT_EQ(ui().cur_group, "game_level");
+  EXPECT_EQ(screen.tutor_move->get_component<tutor>()->caption->text, GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MoveHintGoal,
+    ::testing::Values(GoalCase{"lvl_24", "Bring the eye to the drain! Steer with the arrow keys or W A S D"},
+                      GoalCase{"lvl_66_end", "The way out is in the east! Walk with the arrow keys or W A S D"}),
+    [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
 }  // namespace grimstep

@@ -214,7 +214,7 @@ TEST_F(SpecialLevel, Level24sSecondStageStandsStillWhileAnotherEventHeadsTheQueu
 TEST_F(SpecialLevel, TheCutscenesEndStartsLevel24sOpening) {
   load("lvl_24");
   lvl_24& s = script<lvl_24>();
-  // As if the level's own trigger had not started it.
+  // As if the strip's end had not started it yet.
   s.cam_set_up = false;
   s.phase1 = -0.5f;
   signals().scripted_opening_asked.emit();

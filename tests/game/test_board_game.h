@@ -29,7 +29,9 @@ class TestBoardGame : public ::testing::Test {
     auto store = eng::KvStore::open(":memory:");
     store->set_int("start_from_first_lvl", 0);
     store->set_int("first_ask_control", 1);
-    store->set_int("cutscene_lvl_1", 0);  // and has seen the first level's comic strip
+    store->set_int("cutscene_lvl_1", 0);  // and has seen the comic strips
+    store->set_int("cutscene_lvl_24", 0);
+    store->set_int("cutscene_lvl_46", 0);
     world.set_store(std::move(store));
     app::load_game(world, GRIMSTEP_DATA_DIR, std::string(GRIMSTEP_TEST_DATA) + "/content");
     settle();

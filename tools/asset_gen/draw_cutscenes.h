@@ -1,14 +1,25 @@
 #pragma once
 // The comic-strip panels of the cutscenes (320 x 180 each, shown enlarged
 // with their pixels kept) and the tutorial's hand. The panels are built from
-// the game's own sprites (hero, survivor, monsters, copter, walls) on a
-// drawn backdrop, so the story looks like the board it leads into.
+// the game's own sprites (hero, survivor, monsters, the gumster and the eye,
+// copter, walls) on a drawn backdrop, so the story looks like the board it
+// leads into.
 
 #include "tools/asset_gen/canvas.h"
 
 namespace grimstep::assets {
 
-enum class CutscenePanel { lvl_1_quake, lvl_1_people, lvl_1_copter };
+enum class CutscenePanel {
+  lvl_1_quake,
+  lvl_1_people,
+  lvl_1_copter,
+  lvl_24_nap,
+  lvl_24_pipes,
+  lvl_24_drop,
+  lvl_46_flight,
+  lvl_46_yard,
+  lvl_46_jump,
+};
 
 void draw_cutscene_panel(Canvas& tile, CutscenePanel panel);
 
