@@ -9,13 +9,13 @@
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
 #include "game/actors/victim.h"
+#include "game/content/scene_steps.h"
 #include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/kinds.h"
 #include "game/core/obj.h"
-#include "game/fx/AnimatedUV.h"
 #include "game/progress/level_statistics.h"
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
@@ -45,7 +45,6 @@ constexpr float kEngineRise = 1.3f;
 constexpr float kLandingStretch = 0.75f;
 constexpr int kJumpFrame = 8;
 constexpr eng::Vec3 kSeat{0.5f, 0.5f, 0.5f};
-constexpr eng::Vec3 kSign{0, 1, 0.5f};
 // The take-off: it lasts this long, climbs this high and flies this far
 // up the board; the engine fades over its last quarter and the screen goes
 // dark from 0.8 of it.
@@ -58,10 +57,6 @@ constexpr float kDarkFrom = 0.8f;
 constexpr float kPi = 3.14159265f;
 
 G::_level* level_state() { return G::GAME ? &G::GAME->cur_level : nullptr; }
-
-void sign_over(const char* effect, eng::Vec3 p) {
-  if (G::GAME) G::GAME->add_effect(effect, p + kSign, 1);
-}
 
 void sound(const char* name, bool varied = false) {
   if (G::GAME) G::GAME->play_sound(name, true, varied);
@@ -81,10 +76,6 @@ obj* copter_of_level() {
   for (const auto& o : lv->ALL_OBJS)
     if (o && o->name == kind::copter) return o.get();
   return nullptr;
-}
-
-void set_frame(obj* o, float frame) {
-  if (o && o->AUV) o->AUV->setframe(frame);
 }
 
 // The copter's model: child 0 holds the parked parts (child 1, its rotor
@@ -142,7 +133,7 @@ void EV_level_01_start(events& ev) {
     sound("earthsquake");
   }
   if (crossed(before, kLookUp, e.phase)) {
-    if (lv && lv->heroT) sign_over("blue_question", lv->heroT->position());
+    if (lv && lv->heroT) question_mark_over(lv->heroT->position());
     sound("victim_find_target");
   }
   if (e.phase > kOpeningEnd) {
@@ -162,8 +153,8 @@ void EV_level_01_end(events& ev) {
   if (crossed(before, 0, e.phase)) {
     signals().screen_wanted.emit("");
     e.O = copter_of_level();
-    if (hero_body) sign_over("blue_alarm", hero_body->object()->position());
-    if (rider) sign_over("blue_alarm", rider->object()->position());
+    if (hero_body) alarm_mark_over(hero_body->object()->position());
+    if (rider) alarm_mark_over(rider->object()->position());
     sound("victim_find_target");
   }
   obj* copter = e.O.get();
@@ -185,8 +176,8 @@ void EV_level_01_end(events& ev) {
   }
   if (e.phase > 0 && e.phase < kJumpStart) e.phase += kRunUpExtra * dt;
   if (crossed(before, kJumpStart, e.phase)) {
-    set_frame(hero_body, kJumpFrame);
-    set_frame(rider, kJumpFrame);
+    show_frame(hero_body, kJumpFrame);
+    show_frame(rider, kJumpFrame);
     sound("throwing", true);
   }
   if (e.phase > kJumpStart && e.phase < kLanded) {

@@ -4,14 +4,15 @@
 #include "engine/random.h"
 #include "engine/reflect.h"
 #include "engine/world.h"
+#include "game/content/scene_steps.h"
 #include "game/content/tutor.h"
 #include "game/core/G.h"
 #include "game/core/events.h"
 #include "game/core/game_signals.h"
 #include "game/core/level.h"
 #include "game/core/obj.h"
-#include "game/fx/AnimatedUV.h"
 #include "game/progress/level_statistics.h"
+#include "game/ui/menu_widgets.h"
 #include "game/ui/nui.h"
 
 namespace grimstep {
@@ -21,8 +22,7 @@ namespace {
 constexpr int kStandFrame = 0;
 constexpr int kKnockedBackFrame = 10;
 
-// Marks and hearts float over a figure.
-constexpr eng::Vec3 kMarkAbove{0, 1, 0.5f};
+// Hearts float over a figure.
 constexpr eng::Vec3 kHeartAbove{0, 2, 0.25f};
 constexpr float kHeartEvery = 0.1f;
 constexpr float kSelfieGrowRate = 2;
@@ -58,18 +58,6 @@ lvl_66_end* the_scene() {
   return game && game->cur_level.lvl ? game->cur_level.lvl->BOSS3_end.get() : nullptr;
 }
 
-void set_frame(obj* o, int frame) {
-  if (o && o->AUV) o->AUV->setframe(static_cast<float>(frame));
-}
-
-void mark_over(const eng::Object* o, const char* effect) {
-  if (o && G::GAME) G::GAME->add_effect(effect, o->position() + kMarkAbove, 1);
-}
-
-void set_shown(const eng::Ref<eng::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 // One figure not yet greeting turns to the hero, alarmed and glad.
 void greet_one(lvl_66_end& scene) {
   eng::drop_gone(scene.NPCS);
@@ -77,7 +65,7 @@ void greet_one(lvl_66_end& scene) {
   const int pick = scene.world().cosmetic_random().range(0, static_cast<int>(scene.NPCS.size()));
   obj* figure = scene.NPCS[static_cast<size_t>(pick)].get();
   scene.NPCS.erase(scene.NPCS.begin() + pick);
-  mark_over(figure->object(), "blue_alarm");
+  alarm_mark_over(figure->object()->position());
   figure->switch_stretch = 1;
 }
 
@@ -136,7 +124,7 @@ void lvl_66_end::rise_hearts(float dt) {
 }
 
 void lvl_66_end::first_setup() {
-  set_frame(HERO.get(), kKnockedBackFrame);
+  show_frame(HERO.get(), kKnockedBackFrame);
   signals().screen_wanted.emit("");
   if (!Selfie_place) return;
   Selfie_place->set_active(false);
@@ -175,11 +163,11 @@ void EV_fingame_start(events& ev) {
   const float now = rec->phase += ev.world().time().delta;
   obj* hero = scene->HERO.get();
   if (reaches(before, kHeroStandsUp, now) && hero) {
-    set_frame(hero, kStandFrame);
+    show_frame(hero, kStandFrame);
     hero->switch_stretch = 1;
   }
   if (reaches(before, kHeroWonders, now)) {
-    if (hero) mark_over(hero->object(), "blue_question");
+    if (hero) question_mark_over(hero->object()->position());
     game->play_sound("victim_find_target", false, false);
   }
   if (reaches(before, kFiguresCheer, now)) game->play_sound("victims_find_hero", false, false);
