@@ -128,7 +128,10 @@ void build_half_house(daily_builder& b) {
           chain_enemy(b, open, b.place(kinds[0], x, z));
         }
       } else {
-        b.place("kraken", b.draw(L + 1, R), Y + D - 1);
+        // The top wall's explosive may already stand in that row; a kraken
+        // on the same cell would share it, so it stays out.
+        const int x = b.draw(L + 1, R);
+        if (b.free_cell(x, Y + D - 1)) b.place("kraken", x, Y + D - 1);
       }
     }
     std::vector<std::string> loot = loot_list();

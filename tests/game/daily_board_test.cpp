@@ -143,6 +143,29 @@ TEST_F(DailyBoard, EveryObjectStaysInsideTheCorridor) {
   }
 }
 
+// A monster never shares its cell with something standing there; the half
+// house's kraken used to land on the explosive left below its top wall
+// (2026-01-13, and twice on 2025-07-01).
+TEST_F(DailyBoard, NoMonsterStandsOnAnotherThing) {
+  const std::vector<std::string> monsters = {"spider", "mops", "sucker", "sucker_spider", "kraken", "kraken_spider",
+                                             "exploder"};
+  const std::vector<std::string> standing = {"barrel", "bang_tank", "box",  "iron_box",   "dynamite",
+                                             "cactus", "battery",   "wall", "wall_crack", "hole"};
+  auto is_one_of = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  std::vector<daily_board> boards = first_quarter_2026();
+  boards.push_back(board_of(date(2025, 7, 1)));
+  for (const daily_board& b : boards)
+    for (const daily_placement& m : b.placed) {
+      if (!is_one_of(monsters, m.name)) continue;
+      for (const daily_placement& p : b.placed)
+        if (is_one_of(standing, p.name)) {
+          EXPECT_FALSE(p.x == m.x && p.z == m.z) << b.seed << ": " << m.name << " on " << p.name;
+        }
+    }
+}
+
 TEST_F(DailyBoard, TheLongRecipeNeverRepeatsABlockButPerhapsItsFirstTwo) {
   int long_recipes = 0;
   for (const daily_board& b : first_quarter_2026()) {

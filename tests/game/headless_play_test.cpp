@@ -13,12 +13,14 @@
 // The test boards of tests/data/content can be played besides the game's levels.
 // "first_start": true plays it as a new player's very first start, on a
 // fresh data folder; otherwise the player has started the game before.
+// "date": "YYYY-MM-DD" plays on that day, as --date does (its daily, say).
 
 #include "app/headless_play.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +142,12 @@ TEST_P(Scenario, PlaysToTheExpectedState) {
   const eng::test_support::ScratchDir data;
   if (const ContentValue* first = scenario.find("first_start"); first && first->b)
     options.data_dir = data.root().string();
+  if (const ContentValue* date = scenario.find("date")) {
+    std::string error;
+    const std::optional<app::Options> dated = app::parse_options({"--date", date->s}, error);
+    ASSERT_TRUE(dated && dated->date) << base << ".json: " << error;
+    options.date = dated->date;
+  }
   const std::string dump_text = app::run_headless_play(options);
   const ContentValue dump = parse(dump_text, "dump");
 
