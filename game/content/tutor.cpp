@@ -9,6 +9,7 @@
 #include "engine/kv_store.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/reflect.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
@@ -153,6 +154,26 @@ void tutor::place_root(float x, float y) {
   r->set_local_position({local.x, local.y, 0});
 }
 
+void tutor::keep_caption_on_screen() {
+  eng::Object* panel = caption ? caption->object()->parent() : nullptr;
+  const eng::RectTransform* rt = panel ? panel->get_component<eng::RectTransform>() : nullptr;
+  const eng::RectTransform* area = panel ? eng::parent_rect_transform(*panel) : nullptr;
+  if (!rt || !area) return;
+  eng::Vec3 at = panel->local_position();
+  at.x = 0;  // centred over the button, unless that crosses an edge
+  panel->set_local_position(at);
+  const eng::Rect box = rt->screen_rect();
+  const float width = static_cast<float>(world().screen().width);
+  float shift = 0;
+  if (box.x < 0)
+    shift = -box.x;
+  else if (box.x + box.width > width)
+    shift = width - (box.x + box.width);
+  if (shift == 0) return;
+  at.x = area->screen_to_local_delta({shift, 0}).x;
+  panel->set_local_position(at);
+}
+
 void tutor::on_update() {
   note_input();
   const float dt = world().time().unscaled_delta;
@@ -230,6 +251,7 @@ void tutor::update_item(float dt) {
   if (button) {
     const eng::Rect box = button->screen_rect();
     place_root(box.x + box.width / 2, box.y + box.height / 2);
+    keep_caption_on_screen();
   }
   // Once the player has chosen the item the hint has done its job.
   const G* game = G::GAME;

@@ -80,6 +80,9 @@ class tutor : public eng::Behaviour<tutor> {
   void fade_hand(float rate);
   // Puts `root` over the screen point (pixels, y down).
   void place_root(float x, float y);
+  // A hint over a button at the window's edge slides its caption back
+  // inside the window.
+  void keep_caption_on_screen();
 };
 
 // The hints the triggers and cutscenes switch.

@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/kv_store.h"
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_widgets.h"
 #include "engine/world.h"
@@ -213,6 +214,10 @@ TEST_F(CutsceneTest, TheItemHintPointsAtTheGrenadesButtonUntilTheGrenadeIsChosen
   const eng::Rect hand = hint.root->get_component<eng::RectTransform>()->screen_rect();
   EXPECT_NEAR(hand.center().x, button.center().x, 1);
   EXPECT_NEAR(hand.center().y, button.center().y, 1);
+  // The button sits by the window's right edge; its caption stays inside.
+  const eng::Rect caption = hint.caption->object()->parent()->get_component<eng::RectTransform>()->screen_rect();
+  EXPECT_GE(caption.x, 0);
+  EXPECT_LE(caption.x + caption.width, static_cast<float>(world.screen().width) + 0.5f);
   G::GAME->cur_level.heroS->add_item_count(hero_item::grenade, 1);
   G::GAME->select_hero_item_if_no_ev("grenade");
   step(2);
