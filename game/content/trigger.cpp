@@ -212,8 +212,10 @@ void trigger::enable_tutor_attack(bool B) {
 }
 
 void trigger::show_tutor_run() {
+  // Without a store the player counts as one who has seen it, as with the
+  // cutscenes: a run that keeps nothing is no new player's first.
   const eng::KvStore* store = world().store();
-  if (!store || !store->has(kTutorRun)) signals().screen_wanted.emit(kTutorRun);
+  if (store && !store->has(kTutorRun)) signals().screen_wanted.emit(kTutorRun);
   destroy_thisGO();
 }
 

@@ -224,6 +224,21 @@ TEST_F(CutsceneTest, TheItemHintPointsAtTheGrenadesButtonUntilTheGrenadeIsChosen
   EXPECT_FALSE(shown(screen.tutor_item)) << "the grenade is chosen";
 }
 
+// The daily's corridor is where holding a direction pays: its first step
+// offers the run tutorial, once.
+TEST_F(CutsceneTest, TheDailysFirstStepOffersTheRunTutorial) {
+  G::GAME->load_level("daily");
+  ASSERT_TRUE(step_until([] {
+    return G::GAME->cur_level.name == "daily" && G::GAME->prepare_level_request == 0 && G::EV->EVS.empty() &&
+           ui().cur_group == "game_level";
+  }));
+  step(60);  // the hero lands
+  world.input().set_action("move_up", true);
+  step();
+  world.input().set_action("move_up", false);
+  EXPECT_TRUE(step_until([] { return ui().cur_group == "__tutor_run"; }));
+}
+
 // The run tutorial is offered by a trigger; its OK button comes after the
 // demonstration, which marks it seen, and it is never offered again.
 TEST_F(CutsceneTest, TheRunTutorialMarksItselfSeenAndIsOfferedOnce) {
