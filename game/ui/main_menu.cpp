@@ -27,6 +27,8 @@ using Episode = G::_levels_group;
 constexpr int kFinaleEpisode = 2;
 constexpr int kFinaleLastLevel = 67;
 constexpr const char* kFinaleMessage = "ep3_fin_msg";
+// How strongly the number of a level still to come shows.
+constexpr float kLevelToComeNumberAlpha = 0.35f;
 
 // The parts of a level button, by child position.
 enum LevelButtonChild : size_t { kNumber = 0, kBlock = 1, kNotFin = 2, kFin = 3 };
@@ -166,6 +168,9 @@ void main_menu::set_levels_group() {
     if (slot.lableTXT) {
       slot.lableTXT->object()->set_active(!blocked);
       slot.lableTXT->set_text(std::string("-").append(std::to_string(n)).append("-"));
+      // A level still to come keeps its number, faint: the grid tells the
+      // levels not made yet from those the player has yet to reach.
+      slot.lableTXT->colour.a = name == Episode::kLevelToCome ? kLevelToComeNumberAlpha : 1;
     }
     if (blocked)
       if (eng::Object* text = child_of(slot.block.get(), kBlockText))

@@ -151,6 +151,8 @@ TEST_F(LevelSelect, WinningTheLevelBeforeAGapOpensTheLevelAfterIt) {
   run.game().goto_main_menu();
   run.settle();
   EXPECT_FALSE(run.button(19).interactable);
+  // The slots not made yet show their numbers faint; a locked level's is not.
+  EXPECT_LT(run.slot(19).lableTXT->colour.a, run.slot(24).lableTXT->colour.a);
   EXPECT_EQ(run.number(23), "-24-");
   EXPECT_TRUE(run.button(23).interactable);
   EXPECT_TRUE(marks(run.menu().copter_small, 23));
