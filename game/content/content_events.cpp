@@ -3,7 +3,7 @@
 #include "game/content/ene_eye_fin_lvl.h"
 #include "game/content/eye_catch_finale.h"
 #include "game/content/level_46_start.h"
-#include "game/content/lvl_special.h"
+#include "game/content/turn_end_actions.h"
 #include "game/content/lvl_66_boss3.h"
 #include "game/content/lvl_66_end.h"
 #include "game/content/cinematic_end.h"

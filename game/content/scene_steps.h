@@ -1,5 +1,5 @@
 #pragma once
-// The small steps the scripted scenes of the special levels are made of:
+// The small steps the scripted scenes of the story levels are made of:
 // marks over characters, the squash wobble, frames, the pop of a marker,
 // and the camera root easing.
 

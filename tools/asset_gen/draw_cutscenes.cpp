@@ -5,7 +5,7 @@
 #include "tools/asset_gen/draw_marks.h"
 #include "tools/asset_gen/draw_people.h"
 #include "tools/asset_gen/draw_props.h"
-#include "tools/asset_gen/draw_special_levels.h"
+#include "tools/asset_gen/draw_scripted_levels.h"
 #include "tools/asset_gen/draw_terrain.h"
 #include "tools/asset_gen/seeded_random.h"
 

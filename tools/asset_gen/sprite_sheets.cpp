@@ -23,7 +23,7 @@
 #include "tools/asset_gen/draw_rope.h"
 #include "tools/asset_gen/draw_cutscenes.h"
 #include "tools/asset_gen/draw_selfie.h"
-#include "tools/asset_gen/draw_special_levels.h"
+#include "tools/asset_gen/draw_scripted_levels.h"
 #include "tools/asset_gen/draw_terrain.h"
 
 namespace grimstep::assets {

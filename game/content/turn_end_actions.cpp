@@ -1,4 +1,4 @@
-#include "game/content/lvl_special.h"
+#include "game/content/turn_end_actions.h"
 
 #include "game/core/G.h"
 #include "game/core/events.h"

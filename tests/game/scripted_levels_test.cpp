@@ -1,4 +1,4 @@
-// The special levels' scripts, played headless: the eye-catching level's
+// The scripted levels, played headless: the eye-catching level's
 // pointer, ring test and power-up check on a test yard; the event that
 // closes every turn; level 24's second stage held by another event; level
 // 46's opening without a hero.

@@ -1,4 +1,4 @@
-#include "tools/asset_gen/draw_special_levels.h"
+#include "tools/asset_gen/draw_scripted_levels.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the special levels: the gumster, the drain that takes a
+// The pieces of the scripted levels: the gumster, the drain that takes a
 // steered eye home, the eye generator and its eye, and the pointer that
 // marks a survivor still to bring along.
 
