@@ -73,6 +73,15 @@ boss* running_boss(events& ev, float& p0, float speed = 1) {
   return e ? e->isboss.get() : nullptr;
 }
 
+// The same for an event that has nothing to play without the game or its
+// boss: it ends the event then and gives nullptr.
+boss* boss_to_play(events& ev, float& p0, float speed = 1) {
+  boss* b = running_boss(ev, p0, speed);
+  if (G::GAME && b) return b;
+  ev.next_EV();
+  return nullptr;
+}
+
 void stretch(boss& b) {
   if (obj* o = b.own_obj()) o->switch_stretch = 1;
 }
@@ -172,12 +181,9 @@ void EV_boss2_start(events& ev) {
 
 void EV_boss2_start_fall_culldown(events& ev) {
   float p0 = 0;
-  boss* b = running_boss(ev, p0, kFallSpeed);
+  boss* b = boss_to_play(ev, p0, kFallSpeed);
+  if (!b) return;
   G* game = G::GAME;
-  if (!game || !b) {
-    ev.next_EV();
-    return;
-  }
   events::_events& rec = *ev.EV;
   const Step s{rec, *b, p0};
   if (p0 == 0) {
@@ -199,12 +205,9 @@ void EV_boss2_start_fall_culldown(events& ev) {
 
 void EV_boss2_end_fall_culldown(events& ev) {
   float p0 = 0;
-  boss* b = running_boss(ev, p0);
+  boss* b = boss_to_play(ev, p0);
+  if (!b) return;
   G* game = G::GAME;
-  if (!game || !b) {
-    ev.next_EV();
-    return;
-  }
   if (p0 == 0) {
     game->play_sound("boss2_wake_up");
     b->set_frame(boss::kFrameStay);
@@ -218,12 +221,9 @@ void EV_boss2_end_fall_culldown(events& ev) {
 
 void EV_boss2_attak(events& ev) {
   float p0 = 0;
-  boss* b = running_boss(ev, p0);
+  boss* b = boss_to_play(ev, p0);
+  if (!b) return;
   G* game = G::GAME;
-  if (!game || !b) {
-    ev.next_EV();
-    return;
-  }
   events::_events& rec = *ev.EV;
   const Step s{rec, *b, p0};
   const float dt = ev.world().time().delta;
@@ -277,12 +277,9 @@ void EV_boss1_end_switch_to_eye(events& ev) {
 
 void EV_boss2_dead(events& ev) {
   float p0 = 0;
-  boss* b = running_boss(ev, p0);
+  boss* b = boss_to_play(ev, p0);
+  if (!b) return;
   G* game = G::GAME;
-  if (!game || !b) {
-    ev.next_EV();
-    return;
-  }
   events::_events& rec = *ev.EV;
   const Step s{rec, *b, p0};
   obj* own = b->own_obj();

@@ -26,6 +26,7 @@
 #include "game/progress/player.h"
 #include "game/ui/nui.h"
 #include "game/ui/nui_group.h"
+#include "tests/support/named_object.h"
 
 namespace grimstep {
 namespace {
@@ -71,14 +72,7 @@ class ControlsTest : public ::testing::Test {
   gamepad& pad() { return *world.find_first<gamepad>(true); }
   // A thing of the main scene by its name, however deep.
   eng::Object& named(const std::string& name) {
-    eng::Object* found = nullptr;
-    const auto search = [&](auto&& self, eng::Object* o) -> void {
-      if (found) return;
-      if (o->name() == name) found = o;
-      for (size_t i = 0; i < o->child_count(); ++i) self(self, o->child(i));
-    };
-    const eng::Scene& main = world.main_scene();
-    for (size_t i = 0; i < main.root_count(); ++i) search(search, main.root(i));
+    eng::Object* found = eng::test_support::find_named(world.main_scene(), name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
   }

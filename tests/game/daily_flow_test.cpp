@@ -30,6 +30,7 @@
 #include "game/ui/character_select.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/nui.h"
+#include "tests/game/test_board_game.h"
 
 namespace grimstep {
 namespace {
@@ -88,13 +89,9 @@ class DailyRun {
 
   void walk(const std::string& moves) {
     for (char m : moves) {
-      const char* action = m == 'U'   ? "move_up"
-                           : m == 'D' ? "move_down"
-                           : m == 'L' ? "move_left"
-                                      : "move_right";
-      world.input().set_action(action, true);
+      world.input().set_action(testing::move_action(m), true);
       step();
-      world.input().set_action(action, false);
+      world.input().set_action(testing::move_action(m), false);
       settle();
     }
   }

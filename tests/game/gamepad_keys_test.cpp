@@ -27,6 +27,7 @@
 #include "game/input/gamepad.h"
 #include "game/input/pad_keymap.h"
 #include "game/ui/nui.h"
+#include "tests/support/named_object.h"
 
 namespace grimstep {
 namespace {
@@ -77,14 +78,7 @@ class PadRun {
     step();
   }
   eng::Object& named(const std::string& name) {
-    eng::Object* found = nullptr;
-    const auto search = [&](auto&& self, eng::Object* o) -> void {
-      if (found) return;
-      if (o->name() == name) found = o;
-      for (size_t i = 0; i < o->child_count(); ++i) self(self, o->child(i));
-    };
-    const eng::Scene& main = world.main_scene();
-    for (size_t i = 0; i < main.root_count(); ++i) search(search, main.root(i));
+    eng::Object* found = eng::test_support::find_named(world.main_scene(), name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
   }

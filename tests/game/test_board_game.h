@@ -19,6 +19,11 @@
 
 namespace grimstep::testing {
 
+// The move action of a letter of a walk: U, D, L, R.
+inline const char* move_action(char m) {
+  return m == 'U' ? "move_up" : m == 'D' ? "move_down" : m == 'L' ? "move_left" : "move_right";
+}
+
 class TestBoardGame : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 60.f;
@@ -64,13 +69,9 @@ class TestBoardGame : public ::testing::Test {
   // One move per letter (U, D, L, R), each played out.
   void walk(const std::string& moves) {
     for (char m : moves) {
-      const char* action = m == 'U'   ? "move_up"
-                           : m == 'D' ? "move_down"
-                           : m == 'L' ? "move_left"
-                                      : "move_right";
-      world.input().set_action(action, true);
+      world.input().set_action(move_action(m), true);
       step();
-      world.input().set_action(action, false);
+      world.input().set_action(move_action(m), false);
       settle();
     }
   }
